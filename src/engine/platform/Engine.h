@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/base/Callback.h"
+
+// One frame of the whole engine, and the life of the application. The window's loop and the play driver both run the
+// game through these few calls.
+namespace bellhop::Engine {
+
+// Makes the engine's own components known to templates.
+void RegisterTypes();
+
+// Everything but drawing: completions, input, fixed steps, updates, animation, late updates, layout, freeing, saving.
+void RunFrame(float delta);
+
+// Runs `action` at the start of the next frame, before any update, in the order of posting.
+void Post(Action action);
+
+// These reach the components' hooks when the state changes.
+void SetFocused(bool focused);
+void SetPaused(bool paused);
+
+// Asks the loop to end. It first lets requests that are under way finish or time out.
+void Quit();
+bool IsQuitting();
+
+std::string_view Version();
+
+}  // namespace bellhop::Engine
