@@ -23,4 +23,7 @@ void Register(std::string_view name) {
 std::unique_ptr<Component> Make(std::string_view name);
 std::unique_ptr<Component> MakeLike(const Component& original);
 
+// For messages.
+std::string NameOf(const std::type_info& type);
+
 }  // namespace bellhop::ComponentTypes

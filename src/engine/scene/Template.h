@@ -1,35 +1,14 @@
 #pragma once
 
-#include <functional>
 #include <map>
-#include <optional>
-#include <string>
+#include <vector>
 
-#include "engine/base/Element.h"
+#include "engine/scene/Kit.h"
 
 namespace bellhop {
 
 class Object;
 class Tracked;
-
-// The pieces, styles and clips that templates share, and the way from one template to another.
-class Kit {
-public:
-    // Takes the definitions under a <Kit> element. Throws ContentError, as for a name that is defined twice.
-    void Add(const Element& definitions);
-
-    // Gives the source of the template that a <Use> names, or nothing.
-    std::function<std::optional<Element>(const std::string& address)> findTemplate;
-
-    // The tree of plain objects and components that `source` stands for. Throws ContentError.
-    Element Expand(const Element& source) const;
-
-private:
-    friend class Expansion;
-    void Define(const Element& definition);
-
-    std::map<std::string, Element, std::less<>> definitions;
-};
 
 // A tree of objects, ready to be made any number of times. docs/content.md describes the source.
 class Template {

@@ -1,0 +1,85 @@
+#include "engine/platform/Engine.h"
+
+#include <utility>
+#include <vector>
+
+#include "engine/base/Immortal.h"
+#include "engine/base/Time.h"
+#include "engine/platform/Http.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Prefs.h"
+#include "engine/scene/Scene.h"
+
+namespace bellhop::Engine {
+namespace {
+
+float fixedTimeOwed = 0;
+bool hasFocus = true;
+bool isPaused = false;
+bool quitting = false;
+
+std::vector<Action>& Posted() {
+    static Immortal<std::vector<Action>> posted;
+    return *posted;
+}
+
+}  // namespace
+
+void RegisterTypes() {}
+
+void RunFrame(float delta) {
+    Time::BeginFrame(delta);
+    Input::BeginFrame();
+    Scene::RunStarts();
+
+    // Completions.
+    for (const Action& action : std::exchange(Posted(), {})) action();
+    Http::Pump();
+
+    for (fixedTimeOwed += Time::Delta(); fixedTimeOwed >= Time::kFixedDelta; fixedTimeOwed -= Time::kFixedDelta) {
+        Scene::RunFixedUpdates();
+    }
+
+    // Pointer events.
+
+    Scene::RunUpdates();
+
+    // Animation and sound.
+
+    Scene::RunLateUpdates();
+
+    // Layout.
+
+    Scene::FreeDestroyed();
+    Prefs::Commit();
+}
+
+void Post(Action action) {
+    Posted().push_back(std::move(action));
+}
+
+void SetFocused(bool focused) {
+    if (std::exchange(hasFocus, focused) == focused) return;
+    Scene::SendFocus(focused);
+    Prefs::Commit();
+}
+
+void SetPaused(bool paused) {
+    if (std::exchange(isPaused, paused) == paused) return;
+    Scene::SendPause(paused);
+    Prefs::Commit();
+}
+
+void Quit() {
+    quitting = true;
+}
+
+bool IsQuitting() {
+    return quitting;
+}
+
+std::string_view Version() {
+    return BELLHOP_VERSION;
+}
+
+}  // namespace bellhop::Engine
