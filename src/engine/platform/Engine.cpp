@@ -78,6 +78,15 @@ bool IsQuitting() {
     return quitting;
 }
 
+void Shutdown() {
+    SetFocused(false);
+    while (Http::IsBusy()) {
+        Http::Await();
+        Http::Pump();
+    }
+    Prefs::Close();
+}
+
 std::string_view Version() {
     return BELLHOP_VERSION;
 }

@@ -21,9 +21,11 @@ void Post(Action action);
 void SetFocused(bool focused);
 void SetPaused(bool paused);
 
-// Asks the loop to end. It first lets requests that are under way finish or time out.
+// Asks the loop to end.
 void Quit();
 bool IsQuitting();
+// The end of a run: loses focus, lets the requests under way finish or time out, and closes the saved keys.
+void Shutdown();
 
 std::string_view Version();
 

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Whole files, read and written in one go.
+namespace bellhop::Files {
+
+// Nothing when the file cannot be read.
+std::optional<std::string> Read(const std::string& path);
+
+enum class Access { Public, Private };  // Private is mode 0600
+
+// Replaces the file in one step, so that nobody ever sees half of it, and makes its folder when need be. Throws
+// std::runtime_error, naming the file.
+void Write(const std::string& path, std::string_view content, Access access = Access::Public);
+
+}  // namespace bellhop::Files
