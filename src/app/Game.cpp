@@ -1,11 +1,11 @@
 #include "app/Game.h"
 
-#include "engine/platform/Engine.h"
+#include "engine/Types.h"
 
 namespace bellhop::Game {
 
 void RegisterTypes() {
-    Engine::RegisterTypes();
+    RegisterEngineTypes();
 }
 
 }  // namespace bellhop::Game

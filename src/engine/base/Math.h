@@ -46,6 +46,11 @@ struct Rect {
     constexpr Vec2 Size() const { return max - min; }
     constexpr Vec2 Center() const { return (min + max) * 0.5f; }
     constexpr bool Contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
+    constexpr bool IsEmpty() const { return !(min.x < max.x && min.y < max.y); }
+    constexpr Rect Intersection(const Rect& r) const {
+        return {{min.x > r.min.x ? min.x : r.min.x, min.y > r.min.y ? min.y : r.min.y},
+                {max.x < r.max.x ? max.x : r.max.x, max.y < r.max.y ? max.y : r.max.y}};
+    }
 };
 
 // Unlike std::clamp this allows low > high, and then answers low for values below it.

@@ -9,6 +9,7 @@
 #include "engine/platform/Input.h"
 #include "engine/platform/Prefs.h"
 #include "engine/scene/Scene.h"
+#include "engine/widgets/Pointer.h"
 
 namespace bellhop::Engine {
 namespace {
@@ -25,8 +26,6 @@ std::vector<Action>& Posted() {
 
 }  // namespace
 
-void RegisterTypes() {}
-
 void RunFrame(float delta) {
     Time::BeginFrame(delta);
     Input::BeginFrame();
@@ -40,15 +39,12 @@ void RunFrame(float delta) {
         Scene::RunFixedUpdates();
     }
 
-    // Pointer events.
-
+    Pointer::RunFrame();
     Scene::RunUpdates();
 
     // Animation and sound.
 
     Scene::RunLateUpdates();
-
-    // Layout.
 
     Scene::FreeDestroyed();
     Prefs::Commit();

@@ -8,10 +8,7 @@
 // game through these few calls.
 namespace bellhop::Engine {
 
-// Makes the engine's own components known to templates.
-void RegisterTypes();
-
-// Everything but drawing: completions, input, fixed steps, updates, animation, late updates, layout, freeing, saving.
+// Everything but drawing: completions, input, fixed steps, updates, animation, late updates, freeing, saving.
 void RunFrame(float delta);
 
 // Runs `action` at the start of the next frame, before any update, in the order of posting.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <utility>
 
 #include "engine/base/Callback.h"
 #include "engine/base/Ref.h"

@@ -23,8 +23,8 @@ Registry& Types() {
 
 }  // namespace
 
-void Register(std::string_view name, const std::type_info& type, Factory factory) {
-    Types().byName[std::string(name)] = factory;
+void Register(const std::type_info& type, Factory factory) {
+    Types().byName[NameOf(type)] = factory;
     Types().byType[type] = factory;
 }
 
@@ -41,7 +41,8 @@ std::unique_ptr<Component> MakeLike(const Component& original) {
 std::string NameOf(const std::type_info& type) {
     const std::unique_ptr<char, decltype(&std::free)> plain(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
                                                             &std::free);
-    return plain ? plain.get() : type.name();
+    const std::string name = plain ? plain.get() : type.name();
+    return name.substr(name.rfind(':') + 1);
 }
 
 }  // namespace bellhop::ComponentTypes

@@ -11,19 +11,19 @@ namespace bellhop::ComponentTypes {
 
 using Factory = std::unique_ptr<Component> (*)();
 
-void Register(std::string_view name, const std::type_info& type, Factory factory);
+void Register(const std::type_info& type, Factory factory);
 
-// Under the name of the class, which is then its tag in templates.
-template <class T>
-void Register(std::string_view name) {
-    Register(name, typeid(T), []() -> std::unique_ptr<Component> { return std::make_unique<T>(); });
+// The name of a class is its tag in templates.
+template <class... Types>
+void Register() {
+    (Register(typeid(Types), []() -> std::unique_ptr<Component> { return std::make_unique<Types>(); }), ...);
 }
 
 // Both answer null for a type that was never registered.
 std::unique_ptr<Component> Make(std::string_view name);
 std::unique_ptr<Component> MakeLike(const Component& original);
 
-// For messages.
+// The name of a class, without its namespaces.
 std::string NameOf(const std::type_info& type);
 
 }  // namespace bellhop::ComponentTypes

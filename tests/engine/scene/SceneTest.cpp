@@ -53,7 +53,7 @@ struct Probe final : Component {
 };
 
 struct SceneTest : testing::Test {
-    SceneTest() { ComponentTypes::Register<Probe>("Probe"); }
+    SceneTest() { ComponentTypes::Register<Probe>(); }
 };
 
 TEST_F(SceneTest, HooksRunInsideTheCallsThatCauseThem) {
