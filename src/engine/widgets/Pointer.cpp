@@ -91,8 +91,8 @@ void Continue(Contact& contact, const Touch& touch) {
 
 std::vector<Object*> Raycast(Vec2 screenPoint) {
     std::vector<Object*> hits;
-    for (const auto& top : Scene::Root().Children()) {
-        if (top->GetComponent<Canvas>()) CollectHits(*top, Canvas::ToScreen(), screenPoint, hits);
+    for (const Canvas* top : Scene::Root().GetComponentsInChildren<Canvas>()) {
+        CollectHits(*top->GetObject(), Canvas::ToScreen(), screenPoint, hits);
     }
     std::ranges::reverse(hits);
     return hits;

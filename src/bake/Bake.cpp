@@ -1,0 +1,47 @@
+#include "bake/Bake.h"
+
+#include <map>
+
+#include "bake/Sprites.h"
+#include "bake/Tables.h"
+#include "engine/base/Format.h"
+
+namespace bellhop::bake {
+
+void Bake(const std::string& assetsDir, const std::string& outputDir, const std::string& cacheDir) {
+    const std::vector<Source> sources = ReadSources(assetsDir);
+    const Output output(outputDir, cacheDir);
+    Element index{"index"};
+    std::vector<std::string> written{"index.xml"};
+    const auto list = [&](const std::string& name, const std::string& source) {
+        index.children.push_back({"file", {{"name", name}, {"source", source}}});
+        return written.emplace_back("files/" + name);
+    };
+
+    std::map<std::string, std::vector<const Source*>> byName;
+    for (const Source& source : sources) byName[source.fileName].push_back(&source);
+    for (const auto& [name, files] : byName) {
+        const Source& first = *files.front();
+        if (name.ends_with(".csv")) {
+            output.Write(list(name, first.path), JoinTable(files));
+        } else if (name.ends_with(".prefab") || name.ends_with(".kit") || name.ends_with(".rig") ||
+                   name.ends_with(".json")) {
+            if (files.size() > 1)
+                throw ContentError(Format("{}:1: the name is already taken by {}", files[1]->path, first.path));
+            output.Write(list(name, first.path), first.text);
+        } else if (!name.ends_with(".svg") && !name.ends_with(".compose")) {
+            throw ContentError(first.path + ":1: the bake knows no such kind of file");
+        }
+    }
+
+    const auto sprites = BakeSprites(sources, output);
+    output.Write(list("AtlasDatas.json", "assets"), AtlasMap(sprites));
+    for (const auto& [name, sprite] : sprites) {
+        index.children.push_back(sprite.entry);
+        written.push_back(sprite.entry.Require("pack"));
+    }
+    output.Write("index.xml", ToXml(index));
+    output.RemoveAllBut(written);
+}
+
+}  // namespace bellhop::bake
