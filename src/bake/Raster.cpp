@@ -91,10 +91,12 @@ Raster Rasterise(pugi::xml_document& document, const Element& element, std::stri
 
     Paint(raster, [&](cairo_t* canvas, Vec2 size) {
         g_autoptr(GError) error = nullptr;
-        g_autoptr(RsvgHandle) handle =
-            rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error);
+        const std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> handle(
+            rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error),
+            &g_object_unref);
         const RsvgRectangle viewport{0, 0, size.x, size.y};
-        if (!handle || !rsvg_handle_render_document(handle, canvas, &viewport, &error)) element.Fail(error->message);
+        if (!handle || !rsvg_handle_render_document(handle.get(), canvas, &viewport, &error))
+            element.Fail(error->message);
     });
     SwapRedAndBlue(raster.pixels);
     return raster;
