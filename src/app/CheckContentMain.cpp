@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "app/Game.h"
+#include "engine/animation/Rig.h"
 #include "engine/assets/Content.h"
 #include "engine/scene/Template.h"
 
@@ -19,6 +20,7 @@ int main() {
             }
         }
     };
+    checkAll(".rig", [](const std::string& name) { Rig::Read(name); });
     checkAll(".prefab", [](const std::string& name) { Content::FindTemplate(name)->Check(); });
     return mistakes > 0;
 }

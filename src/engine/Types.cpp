@@ -1,5 +1,7 @@
 #include "engine/Types.h"
 
+#include "engine/animation/Animator.h"
+#include "engine/animation/Skeleton.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/ComponentTypes.h"
@@ -14,6 +16,7 @@ namespace bellhop {
 
 void RegisterEngineTypes() {
     ComponentTypes::Register<Camera, SpriteRenderer, SpriteMask, SortingGroup>();
+    ComponentTypes::Register<Animator, Skeleton, BoneFollower>();
     ComponentTypes::Register<Canvas, CanvasGroup, RectMask, Image, Empty4Raycast, HoleOverlay, Text, LinkImageText>();
     ComponentTypes::Register<PlainButton, Toggle, ToggleGroup, InputField, Dropdown, ScrollView>();
     ComponentTypes::Register<ContentSizeFitter, LayoutGroup, HorizontalLayoutGroup, VerticalLayoutGroup>();

@@ -16,6 +16,7 @@ namespace {
 struct BakedFile {
     std::string path;
     std::string source;
+    float seconds = 0;
 };
 
 Sprite ReadSprite(const Element& entry, const std::string& folder) {
@@ -43,7 +44,8 @@ struct Index {
             if (entry.tag == "sprite") {
                 sprites.emplace(name, ReadSprite(entry, folder));
             } else {
-                files.emplace(name, BakedFile{folder + "files/" + name, entry.Require("source")});
+                files.emplace(name,
+                              BakedFile{folder + "files/" + name, entry.Require("source"), entry.Get("seconds", 0.0f)});
             }
         }
     }
@@ -101,6 +103,11 @@ std::vector<std::string> FilesEndingIn(std::string_view ending) {
         if (entry.first.ends_with(ending)) names.push_back(entry.first);
     }
     return names;
+}
+
+float SecondsOf(std::string_view fileName) {
+    const auto found = State().files.find(fileName);
+    return found != State().files.end() ? found->second.seconds : 0;
 }
 
 std::optional<Element> ReadXml(std::string_view fileName) {

@@ -22,6 +22,8 @@ std::string FileName(std::string_view address, std::string_view ending);
 // Where a baked file ("item.csv") lies; nothing when there is none.
 std::optional<std::string> PathOf(std::string_view fileName);
 std::vector<std::string> FilesEndingIn(std::string_view ending);
+// The length of a sound, as the bake measured it.
+float SecondsOf(std::string_view fileName);
 // Throws ContentError when it is malformed. Its elements remember the source file.
 std::optional<Element> ReadXml(std::string_view fileName);
 

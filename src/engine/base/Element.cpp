@@ -87,6 +87,14 @@ void Element::FailValue(std::string_view name) const {
     Fail(Format("{}=\"{}\" is malformed or names nothing that exists", name, Require(name)));
 }
 
+void Element::AllowOnly(std::string_view names) const {
+    const auto allowed = SplitWords(names);
+    for (const Attribute& attribute : attributes) {
+        if (std::ranges::count(allowed, attribute.name) == 0)
+            Fail(Format("it has no attribute \"{}\"", attribute.name));
+    }
+}
+
 const std::string& Element::Require(std::string_view name) const {
     const std::string* value = Find(name);
     if (!value) Fail(Format("\"{}\" is missing", name));

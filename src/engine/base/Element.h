@@ -41,6 +41,9 @@ struct Element {
     [[noreturn]] void Fail(std::string_view message) const;
     [[noreturn]] void FailValue(std::string_view name) const;
 
+    // Fails on an attribute that is not among these space-separated names.
+    void AllowOnly(std::string_view names) const;
+
     // These fail on a malformed value, and Require on a missing one too.
     const std::string& Require(std::string_view name) const;
     template <class T>

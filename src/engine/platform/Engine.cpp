@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/animation/Tween.h"
 #include "engine/base/Immortal.h"
 #include "engine/base/Time.h"
 #include "engine/platform/Http.h"
@@ -41,9 +42,7 @@ void RunFrame(float delta) {
 
     Pointer::RunFrame();
     Scene::RunUpdates();
-
-    // Animation and sound.
-
+    Tween::RunFrame();
     Scene::RunLateUpdates();
 
     Scene::FreeDestroyed();
