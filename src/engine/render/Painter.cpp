@@ -11,6 +11,7 @@ namespace bellhop {
 namespace {
 
 constexpr float kDarkness = 0.45f;
+constexpr float kThinnestSlice = 0.1f;
 constexpr float kReferenceHeight = 1080;
 
 constexpr const char* kVertexShader = R"(
@@ -69,6 +70,29 @@ Rect Remap(const Rect& rect, const Rect& from, const Rect& to) {
     return {Remap(rect.min, from, to), Remap(rect.max, from, to)};
 }
 
+// Along one axis: a stretch of a sprite, and where it goes.
+struct Slice {
+    float sourceLow, sourceHigh, low, high;
+};
+
+std::array<Slice, 3> Slices(const Sprite& sprite, const Rect& target, float shrink, float Vec2::*axis) {
+    const float before = sprite.borderLow.*axis;
+    const float after = sprite.borderHigh.*axis;
+    const Slice first{sprite.box.min.*axis, sprite.box.min.*axis + before, target.min.*axis,
+                      target.min.*axis + before * shrink};
+    const Slice last{sprite.box.max.*axis - after, sprite.box.max.*axis, target.max.*axis - after * shrink,
+                     target.max.*axis};
+    Slice middle{first.sourceHigh, last.sourceLow, first.high, last.low};
+    const float width = middle.sourceHigh - middle.sourceLow;
+    if (before + after > 0 && middle.high - middle.low > 2 * width) {
+        // Filtering would smear the borders' last pixels far into the middle. Borders that meet leave it a sliver.
+        const float inset = std::min(1.0f, (width - kThinnestSlice) / 2);
+        middle.sourceLow += inset;
+        middle.sourceHigh -= inset;
+    }
+    return {first, middle, last};
+}
+
 }  // namespace
 
 Painter::Painter() : textures([this] { Flush(); }) {}
@@ -107,14 +131,10 @@ void Painter::DrawSliced(const Sprite& sprite, const Rect& target, const Rect& v
     const Vec2 room = target.Size();
     const float shrink =
         std::min({1.0f, borders.x > 0 ? room.x / borders.x : 1, borders.y > 0 ? room.y / borders.y : 1});
-    const Vec2 from[] = {sprite.box.min, sprite.box.min + sprite.borderLow, sprite.box.max - sprite.borderHigh,
-                         sprite.box.max};
-    const Vec2 to[] = {target.min, target.min + sprite.borderLow * shrink, target.max - sprite.borderHigh * shrink,
-                       target.max};
-    for (int row = 0; row < 3; ++row) {
-        for (int column = 0; column < 3; ++column) {
-            const Rect source{{from[column].x, from[row].y}, {from[column + 1].x, from[row + 1].y}};
-            const Rect cell{{to[column].x, to[row].y}, {to[column + 1].x, to[row + 1].y}};
+    for (const Slice& row : Slices(sprite, target, shrink, &Vec2::y)) {
+        for (const Slice& column : Slices(sprite, target, shrink, &Vec2::x)) {
+            const Rect source{{column.sourceLow, row.sourceLow}, {column.sourceHigh, row.sourceHigh}};
+            const Rect cell{{column.low, row.low}, {column.high, row.high}};
             const Rect shown = cell.Intersection(visible);
             if (!shown.IsEmpty() && !source.IsEmpty()) DrawPart(sprite, Remap(shown, cell, source), shown, pen);
         }
@@ -151,7 +171,7 @@ void Painter::DrawGlyph(char32_t character, Vec2 origin, float size, float outli
     const TextureCache::Region region = textures.OfGlyph(character, pixelSize, outline / perPixel);
     Pen snapped = pen;
     snapped.place.origin = pen.place * origin;
-    if (std::abs(pen.place.y.y - resting) < 1e-3f) {
+    if (std::abs(pen.place.y.y - resting) + std::abs(std::abs(pen.place.x.x) - resting) < 1e-3f) {
         const Vec2 exact = snapped.place.origin;
         snapped.place = {{std::copysign(1 / perPixel, pen.place.x.x), 0},
                          {0, 1 / perPixel},

@@ -155,7 +155,7 @@ void Finish() {
     glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &pixel);
 }
 
-void SavePicture(const std::string& path) {
+Bitmap ReadPicture() {
     const int width = static_cast<int>(Screen::WindowSize().x);
     const int height = static_cast<int>(Screen::WindowSize().y);
     Bitmap picture(width, height);
@@ -163,8 +163,14 @@ void SavePicture(const std::string& path) {
     for (int y = 0; y < height / 2; ++y)
         std::swap_ranges(&picture.At(0, y), &picture.At(0, y) + width, &picture.At(0, height - 1 - y));
     for (uint32_t& pixel : picture.pixels) pixel |= 0xFF000000;
+    return picture;
+}
+
+void SavePicture(const std::string& path) {
+    Bitmap picture = ReadPicture();
     const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
-        SDL_CreateRGBSurfaceWithFormatFrom(picture.pixels.data(), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32),
+        SDL_CreateRGBSurfaceWithFormatFrom(picture.pixels.data(), picture.width, picture.height, 32, picture.width * 4,
+                                           SDL_PIXELFORMAT_RGBA32),
         &SDL_FreeSurface);
     if (IMG_SavePNG(surface.get(), path.c_str()) != 0)
         throw std::runtime_error(Format("cannot write {}: {}", path, SDL_GetError()));

@@ -5,6 +5,17 @@
 #include "engine/scene/Fields.h"
 
 namespace bellhop {
+namespace {
+
+bool TakesRoom(const Object& object) {
+    return object.IsActiveSelf() && !object.IsDestroyed();
+}
+
+void FitToContent(const Object& object) {
+    if (auto* fitter = object.GetComponent<ContentSizeFitter>(); fitter && fitter->IsEnabled()) fitter->Fit();
+}
+
+}  // namespace
 
 void ContentSizeFitter::Describe(Fields& fields) {
     fields("width", width);
@@ -26,6 +37,11 @@ void LayoutGroup::Describe(Fields& fields) {
     fields("align", align);
 }
 
+void LayoutGroup::Arrange() {
+    FitToContent(*GetObject());
+    Walk(true);
+}
+
 Vec2 LayoutGroup::Walk(bool place) {
     const auto& children = GetObject()->Children();
     const Rect outer = GetObject()->LocalRect();
@@ -37,8 +53,8 @@ Vec2 LayoutGroup::Walk(bool place) {
         Vec2 row{-spacing.x, 0};
         int count = 0;
         for (end = start; end < children.size() && (columns <= 0 || count < columns); ++end) {
-            if (!children[end]->IsActiveSelf()) continue;
-            if (auto* fitter = children[end]->GetComponent<ContentSizeFitter>()) fitter->Fit();
+            if (!TakesRoom(*children[end])) continue;
+            FitToContent(*children[end]);
             row = {row.x + spacing.x + children[end]->Size().x, std::max(row.y, children[end]->Size().y)};
             ++count;
         }
@@ -47,7 +63,7 @@ Vec2 LayoutGroup::Walk(bool place) {
         float x = room.min.x + (room.Size().x - row.x) * align.x;
         for (size_t i = start; place && i < end; ++i) {
             Object& child = *children[i];
-            if (!child.IsActiveSelf()) continue;
+            if (!TakesRoom(child)) continue;
             const Vec2 size = child.Size();
             child.SetLocalPosition(Vec2{x, top - total.y + (row.y - size.y) * align.y} + size * child.Pivot());
             x += size.x + spacing.x;

@@ -33,7 +33,7 @@ public:
     void Describe(Fields& fields) override;
     Vec2 PreferredSize() override { return Walk(false); }
     // Happens every frame anyway; call it to read the new places at once.
-    void Arrange() { Walk(true); }
+    void Arrange();
 
 protected:
     int columns = 0;

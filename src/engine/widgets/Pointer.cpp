@@ -49,11 +49,20 @@ void CollectHits(Object& object, const Affine& place, Vec2 point, std::vector<Ob
     if (const auto* group = object.GetComponent<CanvasGroup>(); group && group->IsLive() && !group->blocksRaycasts)
         return;
     const bool inside = object.LocalRect().Contains(place.Inverse() * point);
-    if (!inside && object.GetComponent<RectMask>()) return;
+    if (const auto* mask = object.GetComponent<RectMask>(); mask && mask->IsLive() && !inside) return;
     bool solid = false;
     if (inside) ForHandlers<Graphic>(&object, [&solid](const Graphic& graphic) { solid |= graphic.raycast; });
     if (solid) hits.push_back(&object);
     for (const auto& child : object.Children()) CollectHits(*child, place * child->LocalToParent(), point, hits);
+}
+
+void SearchCanvases(Object& object, Vec2 point, std::vector<Object*>& hits) {
+    if (const auto* canvas = object.GetComponent<Canvas>(); canvas && canvas->IsLive()) {
+        return CollectHits(object, Canvas::ToScreen(), point, hits);
+    }
+    for (const auto& child : object.Children()) {
+        if (child->IsActiveInTree()) SearchCanvases(*child, point, hits);
+    }
 }
 
 Object* TopHit(Vec2 point) {
@@ -91,9 +100,7 @@ void Continue(Contact& contact, const Touch& touch) {
 
 std::vector<Object*> Raycast(Vec2 screenPoint) {
     std::vector<Object*> hits;
-    for (const Canvas* top : Scene::Root().GetComponentsInChildren<Canvas>()) {
-        CollectHits(*top->GetObject(), Canvas::ToScreen(), screenPoint, hits);
-    }
+    SearchCanvases(Scene::Root(), screenPoint, hits);
     std::ranges::reverse(hits);
     return hits;
 }

@@ -1,5 +1,6 @@
 #include "engine/widgets/Text.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "engine/render/Font.h"
@@ -11,6 +12,7 @@ namespace {
 
 constexpr float kUnbounded = std::numeric_limits<float>::max();
 constexpr float kSmallestShare = 0.4f;
+constexpr float kSlack = 0.5f;
 
 }  // namespace
 
@@ -32,30 +34,38 @@ void Text::Describe(Fields& fields) {
 void Text::SetText(std::string_view value) {
     if (value == text) return;
     text = value;
-    parsed = false;
+    arrangedFor.reset();
     onLayoutChanged();
 }
 
 void Text::Arrange() {
     const Vec2 room = GetObject()->Size();
-    if (parsed && room == arrangedFor) return;
-    if (!std::exchange(parsed, true)) layout.SetText(text, markup);
-    arrangedFor = room;
-    for (shownSize = fontSize;; shownSize -= std::ceil(fontSize / 24)) {
-        layout.Break(wrap && room.x > 0 ? room.x / shownSize : kUnbounded);
-        const float over =
-            wrap ? layout.lineWidths.size() * lineSpacing * shownSize - room.y : layout.Width() * shownSize - room.x;
-        if (!shrink || (wrap ? room.y : room.x) <= 0 || over <= 0.5f || shownSize <= fontSize * kSmallestShare) break;
+    const Setting setting{room, fontSize, lineSpacing, wrap, shrink, markup};
+    if (std::exchange(arrangedFor, setting) == setting) return;
+    layout.SetText(text, markup);
+    layout.Break(kUnbounded);
+    preferredSize.x = layout.Width() * fontSize;
+
+    const auto heightAt = [&](float size) {
+        if (wrap && room.x > 0) layout.Break(room.x / size);
+        return layout.lineWidths.size() * lineSpacing * size;
+    };
+    preferredSize.y = heightAt(fontSize);
+    shownSize = fontSize;
+    if (!shrink) return;
+    const float smallest = fontSize * kSmallestShare;
+    if (!wrap) {
+        if (room.x > 0 && preferredSize.x > room.x + kSlack)
+            shownSize = std::max(fontSize * room.x / preferredSize.x, smallest);
+    } else if (room.y > 0) {
+        while (heightAt(shownSize) > room.y + kSlack && shownSize > smallest)
+            shownSize = std::max(shownSize - 1, smallest);
     }
 }
 
 Vec2 Text::PreferredSize() {
     Arrange();
-    if (shownSize != fontSize) {
-        layout.Break(wrap ? arrangedFor.x / fontSize : kUnbounded);
-        arrangedFor = {-1, -1};
-    }
-    return Vec2{layout.Width(), layout.lineWidths.size() * lineSpacing} * fontSize;
+    return preferredSize;
 }
 
 Rect Text::BoxOf(const TextLayout::Glyph& glyph) const {

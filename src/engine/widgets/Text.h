@@ -31,6 +31,7 @@ class Text : public Graphic, public LayoutElement {
 public:
     void Describe(Fields& fields) override;
     void Draw(Painter& painter, const Pen& pen) override;
+    // At the full font size: the width without wrapping, and the height in the present width.
     Vec2 PreferredSize() override;
 
     const std::string& GetText() const { return text; }
@@ -56,9 +57,20 @@ protected:
     TextLayout layout;
 
 private:
+    // All that the lines depend on, besides the text.
+    struct Setting {
+        bool operator==(const Setting&) const = default;
+        Vec2 room;
+        float fontSize;
+        float lineSpacing;
+        bool wrap;
+        bool shrink;
+        bool markup;
+    };
+
     std::string text;
-    bool parsed = false;
-    Vec2 arrangedFor{-1, -1};
+    std::optional<Setting> arrangedFor;
+    Vec2 preferredSize;
     float shownSize = 0;
 };
 
