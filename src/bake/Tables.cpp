@@ -33,7 +33,9 @@ std::string JoinTable(const std::vector<const Source*>& files) {
             if (cells != columns)
                 throw ContentError(Format("{}: {} cells, where the table has {}", place, cells, columns));
             const auto [first, added] = seen.emplace(key, place);
-            if (!added) throw ContentError(Format("{}: the key {} is already at {}", place, key, first->second));
+            // A list of recommendations is no map: it names an installation once for each of its upgrades.
+            if (!added && !file->fileName.ends_with("_recommend.csv"))
+                throw ContentError(Format("{}: the key {} is already at {}", place, key, first->second));
             rows.push_back({{TryParse<int64_t>(key).value_or(INT64_MAX), key}, text});
         }
     }
