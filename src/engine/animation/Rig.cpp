@@ -163,7 +163,8 @@ Asset<Rig> Rig::Read(std::string_view address) {
     if (Asset<Rig> shared = (*inUse)[fileName].lock()) return shared;
     std::optional<Element> source = Content::ReadXml(fileName);
     if (!source) return nullptr;
-    Asset<Rig> rig = std::make_shared<Rig>(RigReader(Flatten(std::move(*source), 0)).Read());
+    const auto rig = std::make_shared<Rig>(RigReader(Flatten(std::move(*source), 0)).Read());
+    rig->fileName = fileName;
     (*inUse)[fileName] = rig;
     return rig;
 }

@@ -41,6 +41,7 @@ struct Rig {
     const Clip* FindClip(std::string_view clipName) const;
     int BoneIndex(std::string_view boneName) const;  // -1 when there is none
 
+    std::string fileName;
     float mix = 0;  // seconds in which one clip blends into the next
     std::vector<Bone> bones;
     std::vector<Slot> slots;

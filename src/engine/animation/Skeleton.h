@@ -34,6 +34,7 @@ public:
 
     std::string startClip;
     float timeScale = 1;
+    int rigRequest = 0;                          // counts loads asked for, so that a late one can tell that it is stale
     Signal<int, const std::string&> onComplete;  // entry and clip, at the end of each loop
 
 private:

@@ -95,7 +95,7 @@ private:
 using Action = Callback<>;
 
 // Listeners that are called in the order in which they were added. One that is removed during a call is not called
-// afterwards, no other is skipped for it, and one added during a call waits for the next.
+// afterwards, no other is skipped for it, and one added during a call is called in it.
 template <class... Args>
 class Signal {
 public:
@@ -125,7 +125,7 @@ public:
 
     void operator()(Args... args) {
         ++depth;
-        for (size_t i = 0, count = listeners.size(); i < count; ++i) listeners[i](args...);
+        for (size_t i = 0; i < listeners.size(); ++i) listeners[i](args...);
         --depth;
         Compact();
     }

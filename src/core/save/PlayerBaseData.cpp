@@ -1,0 +1,35 @@
+#include "core/save/PlayerBaseData.h"
+
+#include "core/save/DataUtils.h"
+
+namespace bellhop {
+
+void PlayerBaseData::InitData() {
+    if (std::string saved = DataUtils::GetStringData(PlayerPrefsKey::RoleName); !saved.empty()) name = std::move(saved);
+    headId = DataUtils::GetIntData(PlayerPrefsKey::RoleHead);
+    headBoxId = DataUtils::GetIntData(PlayerPrefsKey::RoleHeadBox);
+}
+
+void PlayerBaseData::SetName(std::string_view value) {
+    name = value;
+    DataUtils::SaveData(PlayerPrefsKey::RoleName, name);
+}
+
+bool PlayerBaseData::ChangeName(std::string_view newName) {
+    constexpr std::string_view kExclusiveChars = "`~!@#$%^&*()_-=+[]{}|<>,./?;:";
+    if (newName.find_first_of(kExclusiveChars) != newName.npos) return false;
+    SetName(newName);
+    return true;
+}
+
+bool PlayerBaseData::ChangedHead(int id) {
+    DataUtils::SaveData(PlayerPrefsKey::RoleHead, headId = id);
+    return true;
+}
+
+bool PlayerBaseData::ChangedHeadBox(int id) {
+    DataUtils::SaveData(PlayerPrefsKey::RoleHeadBox, headBoxId = id);
+    return true;
+}
+
+}  // namespace bellhop
