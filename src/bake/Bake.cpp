@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "bake/Sounds.h"
 #include "bake/Sprites.h"
 #include "bake/Tables.h"
 #include "engine/base/Format.h"
@@ -29,9 +30,14 @@ void Bake(const std::string& assetsDir, const std::string& outputDir, const std:
             if (files.size() > 1)
                 throw ContentError(Format("{}:1: the name is already taken by {}", files[1]->path, first.path));
             output.Write(list(name, first.path), first.text);
-        } else if (!name.ends_with(".svg") && !name.ends_with(".compose")) {
+        } else if (!name.ends_with(".svg") && !name.ends_with(".compose") && !name.ends_with(".abc")) {
             throw ContentError(first.path + ":1: the bake knows no such kind of file");
         }
+    }
+
+    for (const BakedSound& sound : BakeSounds(sources, output)) {
+        output.Link(list(sound.fileName, sound.source), sound.cachedFile);
+        index.children.back().Set("seconds", Format("{}", sound.seconds));
     }
 
     const auto sprites = BakeSprites(sources, output);
