@@ -92,6 +92,13 @@ bool Animator::Play(std::string_view name) {
     return true;
 }
 
+void Animator::ShowEndOf(std::string_view name) {
+    if (!Play(name)) return;
+    time = playing->length;
+    Apply();
+    Stop();
+}
+
 bool Animator::IsInTransition() const {
     return playing && !playing->loop;
 }

@@ -19,6 +19,8 @@ public:
     // Shows the clip's first frame at once. Without a name, the first clip. False, and harmless, for an unknown clip or
     // on an inactive object.
     bool Play(std::string_view name = {});
+    // Leaves everything as that clip ends, with none of its events.
+    void ShowEndOf(std::string_view name);
     void Stop() { playing = nullptr; }
     bool IsPlaying() const { return playing != nullptr; }
     // A clip that will end is running.

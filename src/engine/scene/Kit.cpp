@@ -14,6 +14,10 @@ bool IsObject(const Element& element) {
     return !IsRecord(element) && element.Find("name");
 }
 
+bool IsTrue(std::string_view condition) {
+    return !condition.empty() && condition != "false" && condition != "0";
+}
+
 bool IsDefinition(const Element& element) {
     return element.tag == "Piece" || element.tag == "Style";
 }
@@ -90,9 +94,7 @@ private:
     }
 
     void Expand(Element element, std::vector<Element>& out) {
-        if (const auto condition = Extract(element, "if")) {
-            if (condition->empty() || *condition == "false" || *condition == "0") return;
-        }
+        if (!IsTrue(Extract(element, "if").value_or("1")) || IsTrue(Extract(element, "unless").value_or(""))) return;
         if (++depth > kDeepestNesting) element.Fail("it contains itself");
         if (element.tag == "Each") {
             Repeat(element, out);

@@ -1,0 +1,91 @@
+#include "ui/animation/SpineAniHandle.h"
+
+#include "core/assets/SpineLoadMgr.h"
+#include "engine/animation/Skeleton.h"
+#include "engine/scene/Fields.h"
+#include "ui/UIExp.h"
+
+namespace bellhop {
+
+void SpineAniHandle::Describe(Fields& fields) {
+    fields("skeleton", skeleton);
+}
+
+Skeleton* SpineAniHandle::GetSkeleton() {
+    if (!skeleton) skeleton = GetComponent<Skeleton>();
+    if (skeleton && !std::exchange(listening, true)) skeleton->onComplete.Add({this, &SpineAniHandle::AniComplate});
+    return skeleton;
+}
+
+void SpineAniHandle::PlayAniByName(std::string_view name, bool loop, Action action, int layer) {
+    if (!GetSkeleton() || !skeleton->GetRig() || !skeleton->GetRig()->FindClip(name)) return action();
+    awaitedEntries.clear();
+    if (GetObject()->GetComponentInParents<Canvas>()) {
+        skeleton->startClip.clear();
+        skeleton->ClearTracks();
+    }
+    Await(skeleton->Play(layer, name, loop), name, std::move(action));
+}
+
+void SpineAniHandle::AddAniByName(std::string_view name, bool loop, Action action, int layer, float mixdur) {
+    Await(GetSkeleton() ? skeleton->Queue(layer, name, loop, mixdur) : 0, name, std::move(action));
+}
+
+void SpineAniHandle::Await(int entry, std::string_view name, Action action) {
+    if (entry == 0) return action();
+    awaitedEntries.push_back(entry);
+    AddCallBack(name, std::move(action));
+}
+
+void SpineAniHandle::AddCallBack(std::string_view name, Action action) {
+    aniCallBackMap.insert_or_assign(std::string(name), std::move(action));
+}
+
+void SpineAniHandle::AniComplate(int entry, const std::string& name) {
+    if (std::erase(awaitedEntries, entry) == 0) return;
+    // Taken out first, since the callback may play the same clip with another.
+    if (const auto taken = aniCallBackMap.extract(name)) taken.mapped()();
+}
+
+void SpineAniHandle::PauseAni() {
+    if (GetSkeleton()) skeleton->timeScale = 0;
+}
+
+void SpineAniHandle::ResumeAni() {
+    if (GetSkeleton()) skeleton->timeScale = 1;
+}
+
+void SpineAniHandle::ResetAni() {
+    if (GetSkeleton()) skeleton->SetRig(skeleton->GetRig());
+}
+
+std::string SpineAniHandle::GetCurAniName() {
+    return GetSkeleton() ? std::string(skeleton->CurrentClip(0)) : "";
+}
+
+void SpineAniHandle::SetNull(int layer) {
+    if (GetSkeleton()) skeleton->SetEmpty(layer);
+}
+
+void SpineAniHandle::StopAll() {
+    aniCallBackMap.clear();
+    for (int track = 0; GetSkeleton() && track < skeleton->TrackCount(); ++track) skeleton->SetEmpty(track);
+}
+
+void SpineAniHandle::SetGray(bool gray) {
+    if (GetSkeleton()) UIExp::setSpineGray(skeleton, gray);
+}
+
+void SpineAniHandle::SetSkin(std::string_view skinName) {
+    if (GetSkeleton()) skeleton->SetSkin(skinName);
+}
+
+void SpineAniHandle::ReloadSpine(const std::string& spinePath, Action loadBack) {
+    SpineLoadMgr::Instance().LoadSpine(spinePath, GetSkeleton(), std::move(loadBack));
+}
+
+void SpineAniHandle::RecycleSpine(const std::string& path) {
+    if (GetSkeleton() && !path.empty()) SpineLoadMgr::Instance().RecycleSkeletonDataAsset(path, skeleton->GetRig());
+}
+
+}  // namespace bellhop

@@ -1,0 +1,66 @@
+#include "ui/popups/SurePopWin.h"
+
+#include "core/tables/StringConfMgr.h"
+#include "engine/widgets/Text.h"
+
+namespace bellhop {
+namespace {
+
+constexpr int kDefaultTitle = 70013;
+constexpr float kLongBody = 430;
+
+}  // namespace
+
+void SurePopWin::CacheComponent() {
+    WindowBase::CacheComponent();
+    txtDes = Require<LinkImageText>("content/Scroll/Viewport/txtDes");
+    txtDes->onHrefClick.Add({this, [this](const std::string& link) { onHrefClick(link); }});
+    OnClick("content/btnSure", {this, [this] { Answer(sureAction); }});
+    OnClick("content/btnCancel", {this, [this] { Answer(cancelAction); }});
+}
+
+void SurePopWin::OnShow() {
+    WindowBase::OnShow();
+    const std::string title = winDatas.Text(0);
+    Require<Text>("content/txtTitle")->SetText(title.empty() ? Localized(kDefaultTitle) : title);
+    txtDes->SetText(winDatas.Text(1));
+    sureAction = winDatas.Get<Action>(2);
+    cancelAction = winDatas.Get<Action>(3);
+    Resize();
+}
+
+// A long body starts at the top and can be scrolled and tapped; a short one sits in the middle.
+void SurePopWin::Resize() {
+    const float height = txtDes->PreferredSize().y;
+    const bool isLong = height >= kLongBody;
+    const Vec2 pivot{0.5f, isLong ? 1 : 0.5f};
+    Object* body = txtDes->GetObject();
+    body->SetPivot(pivot);
+    body->SetAnchors(pivot, pivot);
+    body->SetSize({body->Size().x, height});
+    body->SetAnchoredPosition({});
+    txtDes->align = isLong ? TextAlign::TopLeft : TextAlign::Center;
+    txtDes->raycast = isLong;
+}
+
+void SurePopWin::Answer(const Action& action) {
+    action();
+    Hide();
+}
+
+void SurePopWin::OnHide() {
+    WindowBase::OnHide();
+    onHrefClick = nullptr;
+}
+
+void NetConectWin::OnShow() {
+    WindowBase::OnShow();
+    Require<Text>("txtDes")->SetText(Localized(winDatas.Get<int>(0)));
+}
+
+void NetConectWin::OnHideAniComplate() {
+    WindowBase::OnHideAniComplate();
+    Dispose();
+}
+
+}  // namespace bellhop
