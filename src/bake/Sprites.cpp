@@ -108,7 +108,10 @@ void BakeComposed(const Source& source, const Element& recipe, const Output& out
     std::vector<Element> parts;
     Unroll(recipe, parts);
     std::string input = ToXml(recipe);
-    for (const Element& part : parts) input += Named(sprites, part).entry.Require("pack");
+    for (const Element& part : parts) {
+        const Element& entry = Named(sprites, part).entry;
+        input += entry.Require("pack") + entry.Require("levels");
+    }
     std::vector<BakedSprite> baked = BakePack(source, input, output, [&] {
         std::list<Raster> unpacked;
         std::vector<Layer> layers;

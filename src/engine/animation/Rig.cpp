@@ -42,17 +42,20 @@ void Override(Element& parent, Element change) {
         *same = std::move(change);
     } else {
         for (auto& [name, value] : change.attributes) same->Set(name, std::move(value));
+        // The base is checked by itself, so a mistake found here is in the change.
+        same->file = change.file;
+        same->line = change.line;
         for (Element& child : change.children) Override(*same, std::move(child));
     }
 }
 
 // The rig's source with all that it inherits.
-Element Flatten(Element own, int depth) {
+Element Flatten(Element own, const Rig::FileReader& readFile, int depth) {
     own.AllowOnly("base parts mix abstract");
     if (!own.Find("base")) return own;
-    std::optional<Element> base = Content::ReadXml(Content::FileName(own.Require("base"), ".rig"));
+    std::optional<Element> base = readFile(Content::FileName(own.Require("base"), ".rig"));
     if (!base || depth > kLongestAncestry) own.FailValue("base");
-    Element whole = Flatten(std::move(*base), depth + 1);
+    Element whole = Flatten(std::move(*base), readFile, depth + 1);
     whole.Set("abstract", "false");
     for (auto& [name, value] : own.attributes) whole.Set(name, std::move(value));
     for (Element& child : own.children) Override(whole, std::move(child));
@@ -163,10 +166,14 @@ Asset<Rig> Rig::Read(std::string_view address) {
     if (Asset<Rig> shared = (*inUse)[fileName].lock()) return shared;
     std::optional<Element> source = Content::ReadXml(fileName);
     if (!source) return nullptr;
-    const auto rig = std::make_shared<Rig>(RigReader(Flatten(std::move(*source), 0)).Read());
+    const auto rig = std::make_shared<Rig>(FromSource(std::move(*source), &Content::ReadXml));
     rig->fileName = fileName;
     (*inUse)[fileName] = rig;
     return rig;
+}
+
+Rig Rig::FromSource(Element source, const FileReader& readFile) {
+    return RigReader(Flatten(std::move(source), readFile, 0)).Read();
 }
 
 const Rig::Clip* Rig::FindClip(std::string_view clipName) const {

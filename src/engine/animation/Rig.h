@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,9 @@ struct Rig {
 
     // Null when the address names none. A rig that someone still holds is shared. Throws ContentError.
     static Asset<Rig> Read(std::string_view address);
+    // `readFile` gives the sources of its bases.
+    using FileReader = std::function<std::optional<Element>(std::string_view fileName)>;
+    static Rig FromSource(Element source, const FileReader& readFile);
 
     const Clip* FindClip(std::string_view clipName) const;
     int BoneIndex(std::string_view boneName) const;  // -1 when there is none

@@ -162,7 +162,8 @@ Tween& Tween::Insert(float at, const Tween& part) {
     if (!state || !part.state) return *this;
     part.state->inSequence = true;
     part.state->delay += at;
-    state->parts.push_back(part.state);
+    // In the order of their starts, so that the later one wins when a single step passes several.
+    state->parts.insert(std::ranges::upper_bound(state->parts, part.state->delay, {}, &State::delay), part.state);
     state->seconds = std::max(state->seconds, part.state->delay + part.state->seconds);
     return *this;
 }
