@@ -100,10 +100,6 @@ void GameWindow::Run(void (*draw)()) {
     Engine::Shutdown();
 }
 
-void GameWindow::ShowFailure(const std::string& message) {
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Bellhop", message.c_str(), nullptr);
-}
-
 void GameWindow::Handle(const SDL_Event& event) {
     const auto finger = [&event] { return 1 + static_cast<int>(event.tfinger.fingerId & 0xFFFFFF); };
     const auto fingerAt = [&] { return ToScreen({event.tfinger.x, event.tfinger.y}); };

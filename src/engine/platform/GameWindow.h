@@ -24,9 +24,6 @@ public:
     // window is minimised the game is suspended. `draw` paints a frame.
     void Run(void (*draw)());
 
-    // Tells the player why the game cannot go on, in a dialog when there is a display.
-    static void ShowFailure(const std::string& message);
-
 private:
     void Handle(const SDL_Event& event);
     void HandleWindow(const SDL_Event& event);
