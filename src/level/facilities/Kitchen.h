@@ -1,0 +1,45 @@
+#pragma once
+
+#include <deque>
+#include <memory>
+
+#include "level/facilities/Machine.h"
+#include "level/staff/Chef.h"
+
+namespace bellhop {
+
+// Its chef asks for an ingredient and cooks a batch of dishes from it, which spoil if they are left on their plates.
+class Kitchen final : public Machine {
+public:
+    // Null while it is locked.
+    const Chef* GetChef() const { return chef.get(); }
+    void OnChefArrived();
+
+    void OnFightStart() override;
+    void OnCharacterArrived(Character& character, AttachControl& attach) override;
+    void OnPause() override;
+    void OnResume() override;
+    void PauseTime() override;
+    void ResumeTime() override;
+    void ResetData() override;
+    void OnDestory() override;
+
+private:
+    void OnCreate() override;
+    void PlayWork() override;
+    void OnThingMakeEnd() override;
+    void GetMakedFood() override;
+    void CreateChef();
+    void AskForIngredient();
+    void StartBatch();
+    void CarryOn();
+    bool TakeDish(Character& character);
+    void Spoil(int plate);
+
+    std::unique_ptr<Chef> chef;
+    std::deque<FoodTime> foodTimes;  // one for each plate, shown while that holds a dish
+    int makingNum = 0;               // dishes of this batch still to cook
+    float foodtime = 0;
+};
+
+}  // namespace bellhop
