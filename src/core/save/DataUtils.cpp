@@ -4,6 +4,7 @@
 #include "core/timers/TimeUtils.h"
 #include "engine/base/Parse.h"
 #include "engine/platform/Prefs.h"
+#include "host/analytics/PyxGameSdk.h"
 
 namespace bellhop::DataUtils {
 namespace {
@@ -65,7 +66,7 @@ void DelayKey(std::string_view key) {
 void DeleteAll() {
     // The maker's reporting library keeps its user across the wipe.
     const std::string userKey = Format("YF_{0}_sdk_yf_uid", GameStartConfigs::Instance().gameId);
-    const std::string user = Prefs::GetString(userKey);
+    const std::string user = PyxGameSdk::API::getUid();
     Prefs::DeleteAll();
     dataAsyncEnd = false;
     if (!user.empty()) Prefs::SetString(userKey, user);

@@ -1,8 +1,19 @@
 #include "core/save/PlayerBaseData.h"
 
 #include "core/save/DataUtils.h"
+#include "host/bridge/HostRecords.h"
 
 namespace bellhop {
+
+void PlayerBaseData::OnLogined(const LoginUserInfo& info) {
+    roleId = info.userId;
+    name = DataUtils::GetStringData(PlayerPrefsKey::RoleName);
+    if (!name.empty()) return;
+    // These two separate the entries of the server copy.
+    std::string hostName = info.userName;
+    std::erase_if(hostName, [](char c) { return c == '|' || c == ';'; });
+    SetName(hostName);
+}
 
 void PlayerBaseData::InitData() {
     if (std::string saved = DataUtils::GetStringData(PlayerPrefsKey::RoleName); !saved.empty()) name = std::move(saved);

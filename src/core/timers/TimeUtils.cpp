@@ -5,6 +5,7 @@
 #include "core/util/VLogger.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Clock.h"
+#include "host/net/HttpUtils.h"
 
 namespace bellhop {
 namespace {
@@ -19,6 +20,7 @@ int64_t WholeSeconds(float seconds) {
 
 void TimeUtils::InitTime() {
     EvtManager::Instance().AddListener(EvtName::OnTimeInited, {this, &TimeUtils::OnTimeInited});
+    HttpUtils::Instance().GetTime();
 }
 
 void TimeUtils::OnTimeInited(const EventArgs& values) {
