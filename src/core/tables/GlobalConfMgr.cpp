@@ -5,6 +5,7 @@
 #include "core/util/VUtils.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Random.h"
+#include "progression/hotels/Kinds.h"
 
 namespace bellhop {
 namespace {
@@ -60,6 +61,15 @@ std::vector<std::string> GlobalConfMgr::Texts(int id, char separator) {
 
 float GlobalConfMgr::RandomWithin(int id) {
     return Random::Range(Floats(id, 2)[0], Floats(id, 2)[1]);
+}
+
+int GlobalConfMgr::GetTargetUnlockLevel(TargetTpye target) {
+    switch (target) {
+        case TargetTpye::Like: return Int(1021, 0);
+        case TargetTpye::Smile: return Int(1021, 1);
+        case TargetTpye::MatchKey: return Int(1021, 2);
+        default: return 0;
+    }
 }
 
 bool GlobalConfMgr::CheckNoDoubleGoldLevel(int level) {

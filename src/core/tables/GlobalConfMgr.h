@@ -7,6 +7,8 @@
 
 namespace bellhop {
 
+enum class TargetTpye;
+
 struct GlobalConf {
     void SetProperty(Cells& cells) { cells.Read(id, param); }
 
@@ -40,6 +42,7 @@ public:
     IntList GetInitialDress() { return Ints(1017, 2); }              // waiter, receptionist
     IntList GetFightDoubleGoldCondition() { return Ints(1019, 3); }  // gold threshold, times a day, chance in 10000
     bool CheckNoDoubleGoldLevel(int level);
+    int GetTargetUnlockLevel(TargetTpye target);
     const std::string& GethotelProfit() { return Param(1014); }
     const std::string& GetReLiveAdd() { return Param(1001); }
     const std::string& GetDiamondChangeGold() { return Param(1024); }

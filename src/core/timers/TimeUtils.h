@@ -23,6 +23,8 @@ public:
     static int64_t GetCurTimeStamp() { return GetCurrentTime().ToUnixMilliseconds() / 1000; }
     static DateTime GetDay(int day) { return GetCurrentTime().Date().AddDays(day); }
     static bool IsToday(DateTime dateTime) { return dateTime.Date() == GetCurrentTime().Date(); }
+    // False for an empty or malformed text.
+    static bool IsToday(std::string_view saved) { return IsToday(DateTime::FromStamp(saved).value_or(DateTime())); }
     // a - b, rounded up to whole seconds.
     static float GetDifferenceOfSeconds(DateTime a, DateTime b);
 

@@ -52,6 +52,8 @@ public:
     // Without energy this opens the energy window. Nothing is spent: it is a loss that costs energy.
     bool TryStartLevel();
     void OnVictory();
+    // The hotel view was entered from a level, and that level was won.
+    bool IsBackFromVictory() const;
     // Adds to the current hotel's losses in a row; 0 or less clears them.
     void SaveLevelFailNum(int num);
     int GetLevelFailNum() const;
@@ -166,7 +168,7 @@ private:
     void SaveProgress(int hotel, int levelId);
     void OnMainVictory();
     void OnRequirementWon();
-    void ReloadHotel();
+    void LeaveScene();
 
     void SaveSpurLevel(int levelId);
     void OnSpurVictory();

@@ -84,7 +84,7 @@ void WindowBase::Show(const EventArgs& data) {
 }
 
 void WindowBase::Show() {
-    if (isShow) return;
+    if (isShow || !CanShow()) return;
     parentWin.clear();
     hideBackWin.clear();
     HoldShield(true);

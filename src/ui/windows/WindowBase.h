@@ -46,6 +46,8 @@ public:
     std::string parentWin;
 
 protected:
+    // A window that has nothing to show at present refuses to.
+    virtual bool CanShow() const { return true; }
     virtual void CacheComponent();
     virtual void FitUi();
     virtual void AddListener() {}

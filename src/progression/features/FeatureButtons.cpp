@@ -1,0 +1,34 @@
+#include "progression/features/FeatureButtons.h"
+
+#include "progression/levels/LevelCompontents.h"
+#include "ui/windows/WinName.h"
+
+namespace bellhop {
+namespace {
+
+using Kind = FunctionOpenType;
+
+const FeatureButton kButtons[] = {
+    {.kind = Kind::SIGN},
+    {.kind = Kind::CHAPTERSELECT, .badge = RedPointEvt::HotelProfit, .window = WinName::Chapter, .closesMain = true},
+    {.kind = Kind::UPGRADE},
+    {.kind = Kind::STORE},
+    {.kind = Kind::FREEAD, .window = WinName::Ad, .animatedIcon = "Assets/Prefabs/Windows/MainWinAdSpine.prefab"},
+    {.kind = Kind::ACHIEVEMENT, .badge = RedPointEvt::Achievement, .window = WinName::Achievement},
+    {.kind = Kind::DRESSED, .window = WinName::Dressed, .closesMain = true},
+    {.kind = Kind::TODAYTASK, .badge = RedPointEvt::TodayTask, .window = WinName::TodayTask},
+    {.kind = Kind::SpurLevel,
+     .closesMain = true,
+     .click = [](int) { LevelCompontents::Instance().ChangeSpurLevel(true); }},
+};
+
+}  // namespace
+
+const FeatureButton* FeatureButton::Of(FunctionOpenType kind) {
+    for (const FeatureButton& button : kButtons) {
+        if (button.kind == kind) return &button;
+    }
+    return nullptr;
+}
+
+}  // namespace bellhop

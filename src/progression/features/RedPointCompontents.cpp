@@ -1,0 +1,44 @@
+#include "progression/features/RedPointCompontents.h"
+
+#include <algorithm>
+
+#include "core/events/EvtManager.h"
+#include "core/save/DataUtils.h"
+#include "progression/hotels/HotelsConf.h"
+#include "progression/levels/LevelCompontents.h"
+#include "progression/player/GlobCompontents.h"
+
+namespace bellhop {
+namespace {
+
+std::optional<bool> AnyProfitIsDue() {
+    const auto& hotels = HotelsConfMgr::Instance().GetAllModel();
+    if (hotels.empty()) return std::nullopt;
+    return std::ranges::any_of(
+        hotels, [](const HotelsConf& hotel) { return LevelCompontents::Instance().IsReceivedProfit(hotel.id); });
+}
+
+// Nothing leaves the listeners with what they were last told.
+std::optional<bool> IsOn(RedPointEvt badge) {
+    switch (badge) {
+        case RedPointEvt::HotelProfit: return AnyProfitIsDue();
+        case RedPointEvt::DailyGift: return GlobCompontents::Instance().CheckDailyGiftState();
+        case RedPointEvt::System: return !DataUtils::HasKey(PlayerPrefsKey::SystemWinShow);
+        default: return std::nullopt;
+    }
+}
+
+}  // namespace
+
+void RedPointCompontents::CheckRedPoinTrigger(RedPointEvt redPointEvt) {
+    using enum RedPointEvt;
+    if (redPointEvt == All) {
+        for (const RedPointEvt badge :
+             {Achievement, HotelProfit, DailyGift, WinStreak, SavingPot, System, BattlePass, ComeBack, League, Mail})
+            CheckRedPoinTrigger(badge);
+    } else if (const std::optional<bool> on = IsOn(redPointEvt)) {
+        EvtManager::Instance().DispatchEvent(EvtName::OnRedPointTrigger, {redPointEvt, *on});
+    }
+}
+
+}  // namespace bellhop

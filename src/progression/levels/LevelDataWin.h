@@ -1,0 +1,17 @@
+#pragma once
+
+#include "ui/windows/WindowBase.h"
+
+namespace bellhop {
+
+// The popup before a main level: its target and conditions, the boosters to take along, and Play. Past the end of a
+// hotel's track there is no level, and it does not show.
+class LevelDataWin final : public WindowBase {
+    bool CanShow() const override;
+    void CacheComponent() override;
+    void OnShow() override;
+    void OnClickClose() override;
+    void OnClickPlay();
+};
+
+}  // namespace bellhop

@@ -1,0 +1,138 @@
+#include "progression/mainscreen/MainWin.h"
+
+#include "core/events/EvtName.h"
+#include "core/sound/SoundMgr.h"
+#include "core/startup/GameStartConfigs.h"
+#include "core/tables/GlobalConfMgr.h"
+#include "engine/platform/Random.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
+#include "host/analytics/DataCollectMgr.h"
+#include "level/driver/FightLogic.h"
+#include "level/scene/LevelMgr.h"
+#include "progression/features/RedPointCompontents.h"
+#include "progression/hotels/HotelsConf.h"
+#include "progression/items/ItemComponent.h"
+#include "progression/levels/LevelCompontents.h"
+#include "progression/upgrades/DeliveryEntry.h"
+#include "progression/upgrades/UpgradeCompontents.h"
+#include "ui/UIExp.h"
+#include "ui/animation/DTContorl.h"
+#include "ui/windows/WindowMgr.h"
+
+namespace bellhop {
+namespace {
+
+constexpr std::string_view kDeliveryEntry = "left/ScrollView/Viewport/Content/objUpgrade";
+constexpr std::string_view kCoins = "down/btnLevelInfo/objGetGoldAnimation";
+
+Action Opens(std::string_view window) {
+    return [window] { WindowMgr::Instance().OpenWin(window); };
+}
+
+Action OpensAndReports(std::string_view window) {
+    return [window] {
+        WindowMgr::Instance().OpenWin(window);
+        DataCollectMgr::Instance().CollectWin(DataCollectKey::SelfOpen, window);
+    };
+}
+
+}  // namespace
+
+void MainWin::CacheComponent() {
+    WindowBase::CacheComponent();
+    FitUi();
+    OnClick("top/btnHead", Opens(WinName::PlayerData));
+    OnClick("top/btnSet", OpensAndReports(WinName::Set));
+    OnClick("top/btnMail", Opens(WinName::MailList));
+    OnClick("down/btnUpgrade", OpensAndReports(WinName::Upgrade));
+    OnClick(kDeliveryEntry, OpensAndReports(WinName::Upgrade));
+    OnClick("down/btnLevelInfo", {this, &MainWin::OnClickLevel});
+    OnClick("right/ScrollView/Viewport/Content/btnGiftGroup", Opens(WinName::GiftBagList));
+
+    const bool debug = GameStartConfigs::Instance().IsEditor();
+    Require("btnGM")->SetActive(debug);
+    if (debug) OnClick("btnGM", Opens(WinName::GM));
+}
+
+void MainWin::AddListener() {
+    AddListen(EvtName::OnRedPointTrigger, {this, &MainWin::OnRedPointTrigger});
+}
+
+void MainWin::OnShow() {
+    WindowBase::OnShow();
+    RedPointCompontents::Instance().CheckRedPoinTrigger(RedPointEvt::All);
+    UpdateLevelBtn();
+    AddSecondsUpdateTimer();
+    UpgradeCompontents::Instance().UpdateMinTimeExpress();
+    for (Image* coin : Require(kCoins)->GetComponentsInChildren<Image>(true)) {
+        coin->SetActive(false);
+        UIExp::setSprite(coin, ItemComponent::Instance().GoldIcon());
+    }
+}
+
+void MainWin::OnShowAniComplate() {
+    WindowBase::OnShowAniComplate();
+    if (LevelCompontents::Instance().IsBackFromVictory()) PlayGoldAnimation();
+}
+
+void MainWin::SecondsUpdate() {
+    Require<DeliveryEntry>(kDeliveryEntry)->Tick();
+}
+
+Vec2 MainWin::PositionOf(std::string_view path) const {
+    const Object* icon = IsLoaded() ? Find(path) : nullptr;
+    return icon ? icon->Position() : Vec2{};
+}
+
+void MainWin::UpdateLevelBtn() {
+    const LevelCompontents& levels = LevelCompontents::Instance();
+    Require("down/btnLevelInfo")->SetActive(!levels.HotelHasComplate());
+    if (levels.HotelHasComplate()) return;
+
+    Image* picture = Require<Image>("down/btnLevelInfo/VImage");
+    UIExp::setSprite(picture, levels.GetLevelMode() == LevelConf::kHardMode ? "btn_play2" : "btn_play", true);
+    UIExp::setText(picture->Require<Text>("txtCurrentLevel"), levels.TempLevel());
+    picture->Require("ImgNexHotel")->SetActive(levels.CurHotel() && levels.CurHotel()->requirement == levels.curLevel);
+}
+
+void MainWin::OnClickLevel() {
+    if (GlobalConfMgr::Instance().NotShowLevelDataWin(LevelCompontents::Instance().curLevel)) {
+        FightLogic::Instance().EnterLevel();
+    } else {
+        WindowMgr::Instance().OpenWin(WinName::LevelData);
+    }
+}
+
+void MainWin::OnRedPointTrigger(const EventArgs& values) {
+    const auto badge = values.Get<RedPointEvt>(0);
+    const bool on = values.Get<bool>(1);
+    if (badge == RedPointEvt::Mail) Require("top/btnMail/red")->SetActive(on);
+    if (badge == RedPointEvt::System) Require("top/btnSet/red")->SetActive(on);
+    if (badge == RedPointEvt::DailyGift) Require("top/diamond/objDailyGiftRed")->SetActive(on);
+}
+
+// Coins burst from the level button, then fly into the gold bar one after another.
+void MainWin::PlayGoldAnimation() {
+    SoundMgr::Instance().PlaySound(SoundId::CoinsFly);
+    for (const auto& child : Require(kCoins)->Children()) {
+        Object* coin = child.get();
+        coin->SetLocalPosition({});
+        coin->SetLocalScale(0);
+        coin->SetActive(true);
+        DTContorl::Scale(coin, {1, 1}, 0.1f, nullptr, true, Ease::Linear);
+        const Vec2 spot{static_cast<float>(Random::Range(-280, -180)), static_cast<float>(Random::Range(-60, 280))};
+        const float burst = Random::Range(0.1f, 0.2f);
+        DTContorl::MoveLocal(coin, spot, burst, nullptr, false);
+        TimerMgr::Instance().AddTimer(Random::Range(0.1f, 0.6f), {this, [this, coin = Ref(coin)] { FlyCoin(coin); }},
+                                      false);
+    }
+}
+
+void MainWin::FlyCoin(Object* coin) {
+    if (!IsShow()) return;
+    DTContorl::Move(coin, GetGoldIconPos(), Random::Range(0.2f, 0.7f), {coin, [coin] { coin->SetActive(false); }},
+                    false, Ease::InQuad);
+}
+
+}  // namespace bellhop

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "ui/windows/WindowBase.h"
+
+namespace bellhop {
+
+// The screen between levels, drawn over the hotel. The currency bar and the feature buttons in its template look after
+// themselves.
+class MainWin final : public WindowBase {
+public:
+    WinType winType() const override { return WinType::Main; }
+
+    // Where other windows fly their rewards to.
+    Vec2 GetGoldIconPos() const { return PositionOf("top/gold/imgGold"); }
+    Vec2 GetGotIconPos() const { return PositionOf("top/diamond/imgDiamond"); }
+    Vec2 GetEnegryIconPos() const { return PositionOf("top/energy/imgEnergy"); }
+    Vec2 GetLevelIconPos() const { return PositionOf("down/btnLevelInfo/VImage"); }
+
+private:
+    void CacheComponent() override;
+    void AddListener() override;
+    void OnShow() override;
+    void OnShowAniComplate() override;
+    void SecondsUpdate() override;
+
+    Vec2 PositionOf(std::string_view path) const;
+    void UpdateLevelBtn();
+    void OnClickLevel();
+    void OnRedPointTrigger(const EventArgs& values);
+    void PlayGoldAnimation();
+    void FlyCoin(Object* coin);
+};
+
+}  // namespace bellhop

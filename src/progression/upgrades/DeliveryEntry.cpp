@@ -1,0 +1,23 @@
+#include "progression/upgrades/DeliveryEntry.h"
+
+#include "core/timers/TimeUtils.h"
+#include "engine/widgets/Text.h"
+#include "progression/upgrades/UpgradeCompontents.h"
+#include "ui/UIExp.h"
+
+namespace bellhop {
+
+void DeliveryEntry::Tick() {
+    UpgradeCompontents& upgrades = UpgradeCompontents::Instance();
+    const bool delivering = upgrades.minTimeExpressId > 0;
+    SetActive(delivering);
+    if (!delivering) return truck.Release();
+
+    truck.Load("Assets/Prefabs/Windows/UpgradeCarSpine.prefab", GetObject(),
+               [](Object* loaded) { loaded->SetSiblingIndex(0); });
+    const float seconds = upgrades.GetMiniOverTime();
+    UIExp::setText(Require<Text>("txtUpgradeCountDown"), TimeUtils::ConvertTime(seconds));
+    if (seconds <= 0) upgrades.OpenExpressWinFormMain();
+}
+
+}  // namespace bellhop

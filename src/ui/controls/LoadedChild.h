@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/assets/ResMgr.h"
+
+namespace bellhop {
+
+// At most one instance of a template, loaded while it is wanted. An arrival that is no longer wanted is released.
+class LoadedChild final : public Tracked {
+public:
+    // Does nothing while an instance is held or on its way.
+    void Load(std::string_view address, Object* parent, Callback<Object*> arrived = nullptr) {
+        if (std::exchange(wanted, true)) return;
+        const auto onLoaded = [this, arrived, asked = ++request](Object* object) {
+            if (asked != request) return ResMgr::Instance().UnLoadInstance(object);
+            instance = object;
+            wanted = object != nullptr;
+            if (object) arrived(object);
+        };
+        ResMgr::Instance().InstantiateAsync(address, {this, onLoaded}, parent);
+    }
+
+    void Release() {
+        ++request;
+        wanted = false;
+        ResMgr::Instance().UnLoadInstance(std::exchange(instance, nullptr));
+    }
+
+    Object* Get() const { return instance; }
+
+private:
+    Ref<Object> instance;
+    int request = 0;
+    bool wanted = false;
+};
+
+}  // namespace bellhop
