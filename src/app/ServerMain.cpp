@@ -2,13 +2,9 @@
 #include <csignal>
 #include <cstdio>
 
-#include <CLI/CLI.hpp>
-
+#include "app/Options.h"
 #include "core/startup/Settings.h"
-#include "engine/base/Format.h"
 #include "engine/base/Parse.h"
-#include "engine/platform/Desktop.h"
-#include "engine/platform/Engine.h"
 #include "server/GameDataServer.h"
 
 namespace {
@@ -27,12 +23,11 @@ void TakeAddress(const std::string& address, GameDataServer::Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    GameDataServer::Options options{.dataDir = Desktop::DefaultDataDir()};
+    GameDataServer::Options options;
     std::string address = "127.0.0.1:8750";
     CLI::App app(
         "Bellhop's game-data server. It has no login: whoever reaches it can read any save by its player key.");
-    app.set_version_flag("--version", Format("bellhop-server {}", Engine::Version()));
-    app.add_option("--data-dir", options.dataDir, "Holds settings.json and the database")->capture_default_str();
+    AddCommonOptions(app, options.dataDir);
     app.add_option("--listen", address, "HOST:PORT; port 0 takes any free one")->capture_default_str();
     CLI::Option* certificate = app.add_option("--cert", options.certificateFile, "PEM certificate, for HTTPS");
     app.add_option("--key", options.privateKeyFile, "Its PEM private key")->needs(certificate);
@@ -45,7 +40,7 @@ int main(int argc, char** argv) {
     sigaddset(&stopSignals, SIGINT);
     sigaddset(&stopSignals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
-    try {
+    return ReportFailure([&] {
         TakeAddress(address, options);
         options.secretKey = Settings::Load(options.dataDir).secretKey;
         const GameDataServer server(options);
@@ -53,8 +48,6 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
         int received = 0;
         sigwait(&stopSignals, &received);
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "bellhop-server: %s\n", error.what());
-        return 1;
-    }
+        return 0;
+    });
 }
