@@ -21,6 +21,8 @@ bool LevelDataWin::CanShow() const {
 void LevelDataWin::CacheComponent() {
     WindowBase::CacheComponent();
     HookClose();
+    levelTargetCom.Init(Require("content/LevelTargetCom"), Name());
+    levelItems.Collect(*GetObject());
     OnClick("content/objDifficulty/btnDifficulty", {this, &LevelDataWin::OnClickPlay});
     OnClick("content/objEasy/btnEasy", {this, &LevelDataWin::OnClickPlay});
 }
@@ -33,6 +35,8 @@ void LevelDataWin::OnShow() {
     Require("content/objEasy")->SetActive(!hard);
     UIExp::setText(Require<Text>("content/txtLevel"),
                    Localized(hard ? kHardLevelText : kLevelText, levels.TempLevel()));
+    levelTargetCom.UpdateData();
+    levelItems.UpdateData(Name());
 }
 
 void LevelDataWin::OnClickClose() {
@@ -42,7 +46,7 @@ void LevelDataWin::OnClickClose() {
 
 void LevelDataWin::OnClickPlay() {
     Hide();
-    FightLogic::Instance().EnterLevel();
+    if (FightLogic::Instance().EnterLevel()) levelItems.AddUesItems();
 }
 
 }  // namespace bellhop

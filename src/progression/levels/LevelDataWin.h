@@ -1,5 +1,7 @@
 #pragma once
 
+#include "level/boosters/LevelItem.h"
+#include "level/hud/LevelTargetCom.h"
 #include "ui/windows/WindowBase.h"
 
 namespace bellhop {
@@ -12,6 +14,9 @@ class LevelDataWin final : public WindowBase {
     void OnShow() override;
     void OnClickClose() override;
     void OnClickPlay();
+
+    LevelTargetCom levelTargetCom;
+    LevelItems levelItems;
 };
 
 }  // namespace bellhop

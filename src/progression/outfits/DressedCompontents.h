@@ -17,6 +17,10 @@ public:
 
     // Of one outfit, or without one of both that are worn, with their suit's bonus.
     float GetDressedAttribute(FightAttribute tp, int dressid = 0) const;
+    // What the worn outfits add to a level's gold at its end.
+    int ResultBonus(int gold) const {
+        return static_cast<int>(GetDressedAttribute(FightAttribute::AddResultGold) * static_cast<float>(gold));
+    }
     static float GetAttribute(FightAttribute tp, const DressedConf::Bonuses& attribute,
                               const std::vector<int>& targetmap);
 

@@ -1,0 +1,176 @@
+#include "level/ending/FightResultWin.h"
+
+#include "core/save/DataUtils.h"
+#include "core/sound/SoundMgr.h"
+#include "core/tables/StringConfMgr.h"
+#include "core/timers/TimeUtils.h"
+#include "core/util/VUtils.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
+#include "host/ads/AdMgr.h"
+#include "level/driver/FightLogic.h"
+#include "progression/hotels/HotelConfigHepler.h"
+#include "progression/items/ItemComponent.h"
+#include "progression/levels/LevelCompontents.h"
+#include "progression/outfits/DressedCompontents.h"
+#include "ui/UIExp.h"
+#include "ui/animation/JumpingNumberTextComponent.h"
+#include "ui/windows/WindowMgr.h"
+
+namespace bellhop {
+namespace {
+
+constexpr int kTitle = 10655;
+constexpr int kFreeDoubleLevel = 11103;
+constexpr float kBonusRollDelay = 1.32f;
+
+// In the order of a hotel's `reward` list.
+constexpr std::string_view kLines[] = {"Like", "Smile", "MatchKey", "Throw", "LoseOrder", "LoseGuest"};
+constexpr int kCountedLines = 3;
+
+void AddGold(int num) {
+    ItemComponent::Instance().AddItemNum(ItemId::Gold, num);
+}
+
+std::string OutfitBonusIcon() {
+    const DressedConf* outfit = DressedConfMgr::Instance().GetModel(DressedCompontents::Instance().waiterId);
+    const bool gives = outfit && outfit->attribute.Contains(static_cast<int>(FightAttribute::AddResultGold));
+    return gives && !outfit->attributeres.empty() ? outfit->attributeres[0] : "";
+}
+
+}  // namespace
+
+void FightResultWin::CacheComponent() {
+    WindowBase::CacheComponent();
+    jumpMoney = Require<JumpingNumberTextComponent>("content/JumpMoney");
+    nextBesideX = Require("content/btnNext")->LocalPosition().x;
+    OnClick("content/btnNext", {this, &FightResultWin::OnClickNext});
+    OnClick("content/btnDouble", {this, &FightResultWin::OnClickDouble});
+}
+
+void FightResultWin::OnShow() {
+    WindowBase::OnShow();
+    const LevelCompontents& level = LevelCompontents::Instance();
+    curLevelConf = HotelConfigHepler::Instance().GetLevelConf(level.curLevel - 1);
+    golds = level.golds;
+    addGold = DressedCompontents::Instance().ResultBonus(golds);
+    doubled = false;
+
+    if (addGold > 0) UIExp::setSprite(Require<Image>("content/GoldUp/imgGoldUp"), OutfitBonusIcon());
+    Require<Text>("content/GoldUp/txtGoldUp")->SetText(Format("+{}", addGold));
+    UIExp::setSprite(Require<Image>("content/imgGold"), ItemComponent::Instance().GoldIcon() + "-3");
+    Require<Text>("content/txtLevel")
+        ->SetText(Localized(kTitle, (level.IsSpurLevel ? level.TempSpurLevel() : level.TempLevel()) - 1));
+    for (const char* path : {"content/GoldUp", "content/btnDouble", "content/btnNext"}) Require(path)->SetActive(false);
+    Require("content/btnDouble/row/imgIcon")->SetActive(level.curLevel - 1 != kFreeDoubleLevel);
+    Require("content/fanbei")->SetActive(curLevelConf && curLevelConf->IsHard());
+
+    ShowLines();
+    Roll(0, golds);
+    After(jumpMoney->duration, {this, &FightResultWin::OfferDouble});
+}
+
+void FightResultWin::OnHide() {
+    WindowBase::OnHide();
+    nextStep.Reset();
+}
+
+void FightResultWin::ShowLines() {
+    const LevelCompontents& level = LevelCompontents::Instance();
+    const auto kept = [this](FailCondition condition) {
+        return curLevelConf && LevelCompontents::HasSomeCondition(condition, curLevelConf->conditions);
+    };
+    const int counts[] = {level.likeCount,
+                          level.smileCount,
+                          level.matchkeyCount,
+                          kept(FailCondition::Throw),
+                          kept(FailCondition::LoseOrder),
+                          kept(FailCondition::LoseGuest)};
+    const std::vector<int> rewards = level.GetLevelVictoryRewards();
+    lineGolds.clear();
+    for (int i = 0; i < std::ssize(kLines); ++i) {
+        const int gold = lineGolds.emplace_back(std::max(0, counts[i] * EntryOf(rewards, i, "a hotel's reward list")));
+        const Object& line = *Require(Format("content/img{}", kLines[i]));
+        line.Require<Image>(".")->SetEnabled(gold > 0);
+        line.Require(Format("objDisable{}", kLines[i]))->SetActive(gold == 0);
+        line.Require<Text>(Format("txt{}Gold", kLines[i]))->SetText(gold > 0 ? std::to_string(gold) : "");
+        line.Require("imgGold")->SetActive(gold > 0);
+        UIExp::setSprite(line.Require<Image>("imgGold"), ItemComponent::Instance().GoldIcon());
+        if (i < kCountedLines) {
+            line.Require("VImage")->SetActive(gold > 0);
+            UIExp::setText(line.Require<Text>(Format("VImage/txt{}Num", kLines[i])), counts[i]);
+        }
+        if (gold > 0) AddGold(gold);
+    }
+}
+
+void FightResultWin::OfferDouble() {
+    if (curLevelConf && curLevelConf->IsHard()) {
+        Double();
+        return After(jumpMoney->duration, {this, &FightResultWin::ShowNext});
+    }
+    const bool offered = curLevelConf && LevelCompontents::Instance().HasDoubleGold(golds, curLevelConf->id);
+    Require("content/btnDouble")->SetActive(offered);
+    PlaceNext(offered);
+    ShowNext();
+}
+
+void FightResultWin::ShowNext() {
+    WindowMgr::Instance().SetClickStatus(true);
+    Require("content/btnNext")->SetActive(true);
+    if (addGold <= 0) return;
+    Require("content/GoldUp")->SetActive(true);
+    // A doubled number already holds the bonus.
+    if (!doubled) After(kBonusRollDelay, {this, [this] { Roll(golds, golds + addGold); }});
+}
+
+void FightResultWin::OnClickDouble() {
+    if (curLevelConf->id == kFreeDoubleLevel) return OnAdBack(true);
+    AdMgr::Instance().ShowRewardAd({this, &FightResultWin::OnAdBack}, "结算双倍");
+}
+
+void FightResultWin::OnAdBack(bool rewarded) {
+    if (!rewarded || doubled) return;
+    DataUtils::SaveData(PlayerPrefsKey::TodayLookAdGetDoubleTime, TimeUtils::GetCurTimeForString());
+    Double();
+}
+
+void FightResultWin::Double() {
+    doubled = true;
+    nextStep.Reset();
+    Require("content/btnDouble")->SetActive(false);
+    PlaceNext(false);
+    Roll(golds, 2 * (golds + addGold));
+    AddGold(golds + addGold);
+    for (size_t i = 0; i < lineGolds.size(); ++i) {
+        if (lineGolds[i] == 0) continue;
+        UIExp::setText(Require<Text>(Format("content/img{0}/txt{0}Gold", kLines[i])), 2 * lineGolds[i]);
+        AddGold(lineGolds[i]);
+    }
+}
+
+void FightResultWin::OnClickNext() {
+    Hide();
+    FightLogic::Instance().LeaveFight();
+}
+
+void FightResultWin::Roll(int from, int to) {
+    if (!IsShow()) return;
+    SoundMgr::Instance().PlaySound(SoundId::GoldRoll);
+    // Only as many drums as the number needs.
+    const int digits = static_cast<int>(std::to_string(to).size());
+    const Object& drums = *jumpMoney->GetObject();
+    for (int i = 0; i < drums.ChildCount(); ++i) drums.Child(i)->SetActive(i >= drums.ChildCount() - digits);
+    jumpMoney->Change(from, to);
+}
+
+void FightResultWin::PlaceNext(bool besideDouble) {
+    Object* next = Require("content/btnNext");
+    next->SetLocalPosition({besideDouble ? nextBesideX : 0, next->LocalPosition().y});
+}
+
+void FightResultWin::After(float seconds, Action step) {
+    nextStep = TimerMgr::Instance().AddTimer(seconds, std::move(step), false);
+}
+
+}  // namespace bellhop

@@ -1,0 +1,59 @@
+#include "level/queue/AutoWindowQueue.h"
+
+#include "core/events/EvtManager.h"
+#include "core/tables/GlobalConfMgr.h"
+#include "progression/player/GlobCompontents.h"
+#include "ui/windows/WindowMgr.h"
+
+namespace bellhop {
+namespace {
+
+constexpr int kOrderRow = 1052;
+
+// Each feature opens its window when that is due, and says whether it did.
+bool OpenIfDue(std::string_view name) {
+    if (name == WinName::HotelUnlock) return GlobCompontents::Instance().CheckHotelUnlockState();
+    if (name == WinName::Upgrade) return GlobCompontents::Instance().CheckUpgradeAutoOpen();
+    return false;
+}
+
+bool IsMainScreenFree() {
+    const WindowMgr& windows = WindowMgr::Instance();
+    return windows.HasShow(WinName::Main) && windows.HasWinLoaded(WinName::Main) && !windows.PopPanelHasChildShow();
+}
+
+}  // namespace
+
+void AutoWindowQueue::OnEnable() {
+    EvtManager::Instance().AddListener(EvtName::OnWinHide, {this, &AutoWindowQueue::OnWinHide});
+}
+
+void AutoWindowQueue::OnDisable() {
+    EvtManager::Instance().RemoveListener(EvtName::OnWinHide, {this, &AutoWindowQueue::OnWinHide});
+}
+
+void AutoWindowQueue::StartAutoOpen(bool fresh) {
+    autoOpening |= fresh;
+    ScheduleStep();
+}
+
+void AutoWindowQueue::OnWinHide(const EventArgs& values) {
+    if (values.Text(0) != WinName::Main) ScheduleStep();
+}
+
+void AutoWindowQueue::ScheduleStep() {
+    TimerMgr::Instance().AddTimer(0, {this, &AutoWindowQueue::AutoOpenNextWin}, false);
+}
+
+void AutoWindowQueue::AutoOpenNextWin() {
+    if (!autoOpening) return;
+    const std::vector<std::string> order = GlobalConfMgr::Instance().Texts(kOrderRow);
+    for (bool opened = false; nextWinIndex < order.size(); opened = OpenIfDue(order[nextWinIndex++])) {
+        if (opened || !IsMainScreenFree()) return;
+    }
+    nextWinIndex = 0;
+    autoOpening = false;
+    EvtManager::Instance().DispatchEvent(EvtName::AutoPopEnd);
+}
+
+}  // namespace bellhop
