@@ -2,6 +2,7 @@
 
 #include "core/save/DataUtils.h"
 #include "host/bridge/HostRecords.h"
+#include "progression/profile/HeadCompontent.h"
 
 namespace bellhop {
 
@@ -17,8 +18,8 @@ void PlayerBaseData::OnLogined(const LoginUserInfo& info) {
 
 void PlayerBaseData::InitData() {
     if (std::string saved = DataUtils::GetStringData(PlayerPrefsKey::RoleName); !saved.empty()) name = std::move(saved);
-    headId = DataUtils::GetIntData(PlayerPrefsKey::RoleHead);
-    headBoxId = DataUtils::GetIntData(PlayerPrefsKey::RoleHeadBox);
+    headId = DataUtils::GetIntData(PlayerPrefsKey::RoleHead, HeadCompontent::Instance().FirstHead());
+    headBoxId = DataUtils::GetIntData(PlayerPrefsKey::RoleHeadBox, HeadCompontent::Instance().FirstHeadBox());
 }
 
 void PlayerBaseData::SetName(std::string_view value) {

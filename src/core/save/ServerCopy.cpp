@@ -17,6 +17,7 @@
 #include "progression/levels/LevelCompontents.h"
 #include "progression/outfits/DressedCompontents.h"
 #include "progression/player/GlobCompontents.h"
+#include "progression/profile/HeadCompontent.h"
 #include "progression/upgrades/UpgradeCompontents.h"
 
 namespace bellhop::DataUtils {
@@ -140,6 +141,7 @@ void OnSyncEnd(bool result, const std::string& reply) {
 
 void InitCompontentsData() {
     SetDataAsyncEnd(true);
+    HeadCompontent::Instance().InitData();
     PlayerBaseData::Instance().InitData();
     LevelCompontents::Instance().InitData();
     ItemComponent::Instance().InitData();
