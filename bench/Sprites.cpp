@@ -1,13 +1,13 @@
 // The scene of bench-floor, run and drawn by the engine: 600 moving sprites over two translucent full-screen layers at
 // 1280 x 720. The two take turns, so that a busy machine slows both alike. Exits with 1 when a goal is missed.
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
 #include <vector>
 
+#include "Allocations.h"
 #include "engine/base/Time.h"
 #include "engine/platform/Engine.h"
 #include "engine/platform/GameWindow.h"
@@ -15,24 +15,6 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "support/PaintedSprites.h"
-
-namespace {
-std::atomic<long> allocations;
-}
-
-[[gnu::noinline]] void* operator new(size_t size) {
-    ++allocations;
-    if (void* memory = std::malloc(size)) return memory;
-    throw std::bad_alloc();
-}
-
-[[gnu::noinline]] void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-
-[[gnu::noinline]] void operator delete(void* memory, size_t) noexcept {
-    std::free(memory);
-}
 
 namespace bellhop {
 namespace {
@@ -100,9 +82,9 @@ bool Measure() {
     long steadyAllocations = 0;
     for (int round = 0; round < kRounds; ++round) {
         floors.push_back(FloorMilliseconds());
-        const long before = allocations;
+        const long before = AllocationCount();
         std::ranges::generate(frames, FrameMilliseconds);
-        steadyAllocations += allocations - before;
+        steadyAllocations += AllocationCount() - before;
         engines.push_back(Median(frames));
         ratios.push_back(engines.back() / floors.back());
     }

@@ -5,6 +5,8 @@
 #include "engine/Types.h"
 #include "engine/assets/Content.h"
 #include "engine/scene/Template.h"
+#include "host/Types.h"
+#include "host/net/OwnServer.h"
 #include "ui/Types.h"
 
 namespace bellhop::Game {
@@ -13,10 +15,14 @@ void RegisterTypes() {
     RegisterEngineTypes();
     RegisterCoreTypes();
     RegisterUiTypes();
+    RegisterHostTypes();
 }
 
 void Configure(const std::string& dataDir) {
     Settings::Current() = Settings::Load(dataDir);
+    // It lasts until the process ends, and so beyond the last upload.
+    static std::unique_ptr<GameDataServer> ownServer;
+    ownServer = StartOwnServer(dataDir, Settings::Current());
 }
 
 void Start() {

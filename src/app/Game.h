@@ -7,7 +7,8 @@ namespace bellhop::Game {
 
 // Makes every window and component known by its name.
 void RegisterTypes();
-// Reads the data folder's settings. Throws std::runtime_error.
+// Reads the data folder's settings, and starts the game's own server unless they name another. Throws
+// std::runtime_error.
 void Configure(const std::string& dataDir);
 // Makes the start scene, which takes it from there.
 void Start();

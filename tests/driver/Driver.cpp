@@ -75,6 +75,7 @@ Driver::Driver(Options driverOptions) : options(std::move(driverOptions)) {
     Screen::SetWindowSize(options.size);
     AddBasicCommands(*this);
     AddExpectations(*this);
+    AddHostCommands(*this);
 }
 
 Driver::~Driver() = default;

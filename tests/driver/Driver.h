@@ -100,5 +100,6 @@ private:
 // Each file of commands adds its own.
 void AddBasicCommands(Driver& driver);
 void AddExpectations(Driver& driver);
+void AddHostCommands(Driver& driver);
 
 }  // namespace bellhop

@@ -2,6 +2,7 @@
 
 #include "core/sound/SoundMgr.h"
 #include "core/timers/TimerMgr.h"
+#include "host/sdk/SDKMgr.h"
 
 namespace bellhop {
 
@@ -14,8 +15,8 @@ void GamePlay::FixedUpdate() {
     if (!started) return;
 }
 
-void GamePlay::OnApplicationFocus(bool) {}
-
-void GamePlay::OnApplicationPause(bool) {}
+void GamePlay::OnApplicationFocus(bool focused) {
+    if (started) SDKMgr::Instance().OnApplicationFocus(focused);
+}
 
 }  // namespace bellhop

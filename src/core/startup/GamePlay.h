@@ -15,7 +15,6 @@ private:
     void Update() override;
     void FixedUpdate() override;
     void OnApplicationFocus(bool focused) override;
-    void OnApplicationPause(bool paused) override;
 };
 
 }  // namespace bellhop

@@ -1,0 +1,4 @@
+#pragma once
+
+// How often this process has called operator new.
+long AllocationCount();

@@ -1,0 +1,34 @@
+#include "support/Taps.h"
+
+#include "engine/platform/Input.h"
+#include "engine/widgets/Text.h"
+#include "support/Frames.h"
+#include "ui/windows/WindowMgr.h"
+
+namespace bellhop {
+namespace {
+
+Object& RootOf(std::string_view window) {
+    const auto* shown = WindowMgr::Instance().GetWindow<WindowBase>(window);
+    if (!shown || !shown->IsShow() || !shown->IsLoaded())
+        throw std::runtime_error(std::string(window) + " is not shown");
+    return *shown->GetObject();
+}
+
+}  // namespace
+
+void TapInWindow(std::string_view window, std::string_view path) {
+    RunSeconds(0.5f);
+    const Vec2 point = Canvas::ToScreen() * RootOf(window).Require(path)->WorldRect().Center();
+    Input::Press(0, point);
+    Input::Release(0, point);
+    RunSeconds(0.5f);
+}
+
+std::vector<std::string> TextsInWindow(std::string_view window) {
+    std::vector<std::string> texts;
+    for (const Text* text : RootOf(window).GetComponentsInChildren<Text>()) texts.push_back(text->GetText());
+    return texts;
+}
+
+}  // namespace bellhop
