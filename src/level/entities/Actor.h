@@ -26,6 +26,25 @@ struct Gait {
     bool playMoveAni = true;
 };
 
+// The column of a table row that holds the clip for a name that an actor is asked for.
+template <class Row>
+struct ClipColumn {
+    std::string_view asked;
+    std::string Row::*clip;
+    bool loops = false;  // whatever the caller asks
+};
+
+template <class Row, size_t N>
+std::string LookUpClip(const Row& row, const ClipColumn<Row> (&columns)[N], std::string_view asked, bool& loop,
+                       std::string_view otherwise) {
+    for (const ClipColumn<Row>& column : columns) {
+        if (column.asked != asked) continue;
+        loop = loop || column.loops;
+        return row.*column.clip;
+    }
+    return std::string(otherwise);
+}
+
 // A figure that moves over the scene's graph. Its object is made from a template, and arrives a frame or more after
 // the actor is made; its art faces left.
 class Actor : public Entity {
@@ -68,6 +87,7 @@ public:
 
 protected:
     void LoadRes(std::string_view resPath);
+    void TakeObject(Object* obj);
     virtual void OnResLoaded(Object* obj);
     virtual void ChangeScale();
     virtual std::string GetSpinePath() { return curSpinePath; }

@@ -7,6 +7,8 @@
 
 namespace bellhop {
 
+class Object;
+
 // The base of everything that acts in a hotel's scene, actors and facilities alike: an object, its animation, and the
 // hooks through which EntityMgr pauses and resets them all.
 class Entity : public Tracked {

@@ -19,6 +19,7 @@ public:
 
 private:
     void OnCreate() override;
+    void ShowHouse(bool shown);
     void LightsOut();
 
     Ref<SpineAniHandle> qunZong;  // the crowd

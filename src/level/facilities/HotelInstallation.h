@@ -15,6 +15,10 @@ struct HotelInstallationConf;
 // the clock of the work that it does.
 class HotelInstallation : public Entity {
 public:
+    // The effect of an unlock or an upgrade lasts this long, and hides the change of look that comes early in it.
+    static constexpr float kUpgradeSeconds = 2;
+    static constexpr float kNewLookSeconds = 0.5f;
+
     void Init(HotelInstallationModel& model, const HotelInstallationConf& row);
 
     HotelInstallationType InstallationType() const;
@@ -44,17 +48,21 @@ public:
     void ResetData() override;
 
 protected:
-    // How long the effect of an unlock or an upgrade is left to itself.
-    static constexpr float kUpgradeSeconds = 2;
+    // Its level's entry in a column of its row.
+    template <class T>
+    T AtLevel(const std::vector<T>& column, std::string_view name) const {
+        if (curLv >= 1 && curLv <= std::ssize(column)) return column[curLv - 1];
+        ReportShortColumn(name);
+        return {};
+    }
 
     // The end of Init, for a kind's own parts.
     virtual void OnCreate() {}
     // Each answers whether something changed, and then plays the effect.
     bool TryUnLock();
-    virtual bool UpLv();
+    bool UpLv();
     virtual void PlayWork();
     virtual void OnThingMakeEnd();
-    void ShowMakeProGress();
     void AddCharacterMoveEvent(AttachControl& attacher);
     // Gives the guest what it wants if a hand holds it, or else shows what is missing.
     static void HandOver(Character& character, Guest& guest, const AttachControl& attach);
@@ -67,6 +75,11 @@ protected:
     int curLv = 1;
     bool unLock = false;
     bool working = false;
+
+private:
+    float BaseWorkTime() const;
+    void ShowMakeProGress();
+    void ReportShortColumn(std::string_view column) const;
 };
 
 }  // namespace bellhop

@@ -33,11 +33,11 @@ private:
     void AskForIngredient();
     void StartBatch();
     void CarryOn();
-    bool TakeDish(Character& character);
-    void Spoil(int plate);
+    bool HoldsDish(int plate) const;
+    void ClearPlate(int plate);
 
     std::unique_ptr<Chef> chef;
-    std::deque<FoodTime> foodTimes;  // one for each plate, shown while that holds a dish
+    std::deque<FoodTime> foodTimes;  // one for each plate
     int makingNum = 0;               // dishes of this batch still to cook
     float foodtime = 0;
 };

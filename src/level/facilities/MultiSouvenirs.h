@@ -14,6 +14,7 @@ public:
     // A kind that it sells, each half as likely as the one before.
     int GetActiveNeedId() const;
 
+    void OnFightStart() override;
     void OnClick(AttachControl& attacher) override;
     void OnCharacterArrived(Character& character, AttachControl& attach) override;
     void MakeFood(Action action = {}) override;
@@ -26,14 +27,13 @@ private:
         Ref<Object> root;
     };
     struct SouvenirsRowData {
-        int lv;
-        int id;
+        int lv = 0;
+        int id = 0;
         Ref<Object> root;
-        std::vector<SouvenirsColData> child;
+        std::vector<SouvenirsColData> child{};
     };
 
     void OnCreate() override;
-    bool UpLv() override;
     void ShowRows();
     // Answers whether any place changed.
     bool Stock(bool full);

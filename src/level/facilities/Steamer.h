@@ -20,7 +20,6 @@ public:
 private:
     void OnCreate() override;
     bool IsFull() const { return makedFoodNum + curCanMakeNum >= GetMakeNum(); }
-    void OnFireAdded();
     void OnSteamed();
 
     // The rings only show the time that the timers keep.

@@ -85,15 +85,12 @@ private:
     std::string GetSpinePath() override;
     std::string GetAniName(std::string_view aniName, bool& loop) const override;
     void ReLoadShineConf() override;
-    void OnReLoad() override;
-    void SetSkin();
     void ShowFigure(bool visible);
 
     HotelInstallation* Facility() const;
     int CurSelfNeed() const;
     void RuChange();
     void MoveToAttach();
-    void NextStep();
     void OnArrived() override;
     void OnArrivedFront();
     void ArriveAtLodging();
@@ -108,6 +105,7 @@ private:
     void SitOut();
     void LeaveCurAttach();
 
+    void TakeLodging(AttachControl& attach);
     void DoSomeThingBeforeLeave(StepEnd reason);
     void OnServed();
     void OnGaveUp();
@@ -115,7 +113,7 @@ private:
     void LeaveQueue();
     void MoveQueueUp();
     void LeaveDeskAngry();
-    void BoardOwnCar();
+    void LeaveValetAngry();
     void Leave(bool fail);
     void Leave(OrderType orderType, bool fail);
     void StartLeaving();

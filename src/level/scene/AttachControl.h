@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -68,6 +67,7 @@ public:
     Ref<HotelInstallationModel> bindSceneThing;
 
 private:
+    HotelInstallation* RequireFacility() const;
     int SlotOf(int node) const;
     int PlaceOf(const Guest& guest) const;
     void ShowOrderNum();

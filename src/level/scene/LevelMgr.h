@@ -31,6 +31,8 @@ public:
     Vec2 GetPosByIndex(int index) const;
     std::vector<int> GetMovePosList(int start, int end) const;
     AttachControl* GetAttachControl(OrderType attachType) const;
+    // The same, for one that the scene must have: its absence is logged.
+    AttachControl* RequireAttachControl(OrderType attachType) const;
     AttachControl* GetAttachControlByOutId(int outid) const;
     void HideAllOrderNum(bool clear);
     int GetCleanId() const;

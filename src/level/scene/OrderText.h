@@ -12,7 +12,7 @@ class Text;
 class OrderText final : public Component {
 public:
     void Describe(Fields& fields) override;
-    void SetText(std::string txt, ActorType actorType);
+    void SetText(std::string_view txt, ActorType actorType);
 
 private:
     void OnDisable() override { enable = false; }

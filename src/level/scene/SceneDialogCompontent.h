@@ -27,7 +27,7 @@ private:
     void Say();
     void ShowText(Object* bubble);
     void UpdatePos();
-    void OnWinShow();
+    void KeepBehindWindows();
     void OnWinHide(const EventArgs& datas);
 
     EffectSlot dialog;

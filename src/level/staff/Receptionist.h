@@ -31,6 +31,7 @@ private:
     void OnArrived() override;
     void ServeDesk(Guest* guest);
     void ServeBath(AttachControl& attach);
+    void Announce(Guest* singer);
     void SellSouvenir(AttachControl& attach);
     void FeedSteamer(AttachControl& attach);
     void MakeForGuest(AttachControl& attach);

@@ -16,7 +16,7 @@ public:
     void Init(const CarConf& row);
     void ReBuild();
 
-    // The seats that it is bringing to the stop: none once it has taken guests or set off again.
+    // The seats that it is bringing to the stop: none once it has been there.
     int FreeSeats() const;
 
     void Move(int tIndex, Action arrivedback = {}, Gait gait = {}) override;
@@ -29,7 +29,7 @@ private:
     void OnLoaded();
     std::string GetAniName(std::string_view aniName, bool& loop) const override;
     void OnArrived() override;
-    void OnGuestBoarded(Guest* guest, size_t seat);
+    void OnGuestBoarded(size_t seat);
     void Leave();
     void DropGuests();
 
@@ -39,7 +39,7 @@ private:
     TimerData timer;
     int boardingNum = 0;  // guests on their way to a seat
     int boardedNum = 0;
-    bool departed = false;
+    bool calledAtStop = false;
 };
 
 }  // namespace bellhop

@@ -1,0 +1,91 @@
+#include "level/facilities/Arena.h"
+
+#include "engine/base/Log.h"
+#include "engine/platform/Random.h"
+#include "level/scene/AttachControl.h"
+#include "ui/animation/SpineAniHandle.h"
+
+namespace bellhop {
+
+namespace {
+
+// One after the other; the last goes on for ever.
+void PlayInTurn(SpineAniHandle* handle, std::initializer_list<std::string_view> clips) {
+    if (!handle) return;
+    for (const std::string_view& clip : clips) {
+        const bool last = &clip + 1 == clips.end();
+        &clip == clips.begin() ? handle->PlayAniByName(clip, last) : handle->AddAniByName(clip, last);
+    }
+}
+
+std::string Playing(SpineAniHandle* handle) {
+    return handle ? handle->GetCurAniName() : "";
+}
+
+}  // namespace
+
+void Arena::OnCreate() {
+    qunZong = gameObject->Find<SpineAniHandle>("QunZong");
+    light = gameObject->Find<SpineAniHandle>("Light");
+    if (!qunZong || !light) Log::Error("{} needs the skeletons QunZong and Light", gameObject->Path());
+    ShowHouse(false);
+}
+
+void Arena::ShowHouse(bool shown) {
+    if (qunZong) qunZong->SetActive(shown);
+    if (light) light->SetActive(shown);
+}
+
+void Arena::OnFightStart() {
+    HotelInstallation::OnFightStart();
+    if (!unLock) return;
+    ShowHouse(true);
+    PlayInTurn(qunZong, {"noone"});
+    PlayInTurn(light, {"close"});
+}
+
+void Arena::ResetData() {
+    HotelInstallation::ResetData();
+    if (!unLock) return;
+    PlayInTurn(light, {"close"});
+    if (qunZong) qunZong->AddAniByName("noone", true);
+}
+
+void Arena::OnClick(AttachControl& attacher) {
+    if (attacher.GetWaitingGuest()) HotelInstallation::OnClick(attacher);
+}
+
+void Arena::OnGuestShowNeed(bool /*first*/) {
+    PlayInTurn(qunZong, {Playing(qunZong) == "noone" ? "noneToSome" : "allToSome", "some"});
+    Playing(light) == "close" ? PlayInTurn(light, {"open"}) : PlayInTurn(light, {"ren-close", "open"});
+}
+
+void Arena::OnSing() {
+    static constexpr std::string_view kColours[] = {"stand-hong", "stand-huang", "stand-lan"};
+    PlayInTurn(qunZong, {"someToAll", "all"});
+    PlayInTurn(light, {"ren-open", kColours[Random::Range(0, std::ssize(kColours))]});
+}
+
+void Arena::OnSingerAngry() {
+    PlayInTurn(qunZong, {"someToNone", "noone"});
+    LightsOut();
+}
+
+void Arena::OnSingerLeave() {
+    PlayInTurn(qunZong, {"allToSome", "someToNone", "noone"});
+    LightsOut();
+}
+
+void Arena::OnGuestLeave() {
+    const std::string crowd = Playing(qunZong);
+    if (crowd == "all") return OnSingerLeave();
+    if (crowd == "some") return OnSingerAngry();
+    PlayInTurn(qunZong, {"noone"});
+    LightsOut();
+}
+
+void Arena::LightsOut() {
+    PlayInTurn(light, {"ren-close", "close"});
+}
+
+}  // namespace bellhop
