@@ -5,6 +5,7 @@
 #include "core/util/VUtils.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Random.h"
+#include "level/guests/GuestPatience.h"
 #include "progression/hotels/Kinds.h"
 
 namespace bellhop {
@@ -61,6 +62,10 @@ std::vector<std::string> GlobalConfMgr::Texts(int id, char separator) {
 
 float GlobalConfMgr::RandomWithin(int id) {
     return Random::Range(Floats(id, 2)[0], Floats(id, 2)[1]);
+}
+
+int GlobalConfMgr::GetPatienceGold(WaitType waitType) {
+    return waitType == WaitType::Yellow ? Int(1009, 0) : waitType == WaitType::Red ? Int(1009, 1) : 0;
 }
 
 int GlobalConfMgr::GetTargetUnlockLevel(TargetTpye target) {

@@ -8,6 +8,7 @@
 namespace bellhop {
 
 enum class TargetTpye;
+enum class WaitType;
 
 struct GlobalConf {
     void SetProperty(Cells& cells) { cells.Read(id, param); }
@@ -59,6 +60,7 @@ public:
     float GetGuestWakeTime() { return RandomWithin(1006); }
     float GetGuestWaitInRoomTime() { return RandomWithin(1007); }
     int GetMaxOrderNum() { return Int(1008); }
+    int GetPatienceGold(WaitType waitType);  // taken off a payment
     float GetGuestAniTime(std::string_view aniName);
     const std::vector<float>& GetWaitTimeGear() { return Floats(1016, 2); }  // seconds of the yellow and the red stage
     float GetSteamerAddTime() { return static_cast<float>(Int(1059)) * 0.001f; }

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "core/sound/SoundMgr.h"
+#include "core/util/VUtils.h"
 #include "host/analytics/DataCollectMgr.h"
 #include "level/boosters/LevelItemConf.h"
 #include "level/driver/FightLogic.h"

@@ -2,6 +2,7 @@
 
 #include <ranges>
 
+#include "core/util/VUtils.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Random.h"
 #include "level/facilities/Arena.h"

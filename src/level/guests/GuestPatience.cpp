@@ -2,6 +2,7 @@
 
 #include "core/sound/SoundMgr.h"
 #include "core/tables/GlobalConfMgr.h"
+#include "core/util/VUtils.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/Tween.h"
 #include "engine/base/Time.h"
@@ -101,7 +102,8 @@ void GuestPatience::UpdateProgress() {
     waitTime -= Time::Delta();
     SetAngle(Clamp01(1 - waitTime / waitGear[WaitIndex()]) * 360);
     if (waitTime > 0) return;
-    if (WaitIndex() + 1 < curCicleNum) return SetWaitType(waitType == WaitType::Green ? WaitType::Yellow : WaitType::Red);
+    if (WaitIndex() + 1 < curCicleNum)
+        return SetWaitType(waitType == WaitType::Green ? WaitType::Yellow : WaitType::Red);
     SoundMgr::Instance().PlaySound(SoundId::PatienceOver);
     owner->OnAngry();
     Hide(true);

@@ -3,6 +3,7 @@
 
 #include "core/sound/SoundMgr.h"
 #include "core/tables/GlobalConfMgr.h"
+#include "core/util/VUtils.h"
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
 #include "level/driver/FightLogic.h"
@@ -47,7 +48,8 @@ int Guest::CurSelfNeed() const {
 void Guest::RuChange() {
     keepAniMove = false;
     curOrderType = orderData->FirstPlace();
-    if (patience) patience->GetObject()->SetLocalPosition(curOrderType == OrderType::Arena ? kSingerMeterPlace : kMeterPlace);
+    if (patience)
+        patience->GetObject()->SetLocalPosition(curOrderType == OrderType::Arena ? kSingerMeterPlace : kMeterPlace);
     switch (curOrderType) {
         case OrderType::DoublePepLeft:
         case OrderType::DoublePepRight: PlaceOn(kDoubleSeatDoor); break;
@@ -231,7 +233,8 @@ void Guest::InPreCheckIn() {
 void Guest::InLodging() {
     GlobalConfMgr& global = GlobalConfMgr::Instance();
     const float stay = orderCount > 0 ? global.GetGuestWakeTime() : global.GetGuestWaitInRoomTime();
-    orderTimer = AddTimer(stay, {this, [this] { orderCount > 0 ? OnWakeUp() : DoSomeThingBeforeLeave(StepEnd::Done); }});
+    orderTimer =
+        AddTimer(stay, {this, [this] { orderCount > 0 ? OnWakeUp() : DoSomeThingBeforeLeave(StepEnd::Done); }});
     if (lodging) lodging->OnGuestInRoom(stay - 1);
     HideItem();
     if (curOrderType == OrderType::DinnerTable) return PlayAni(AniName::eat, true);
