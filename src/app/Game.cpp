@@ -7,6 +7,7 @@
 #include "engine/scene/Template.h"
 #include "host/Types.h"
 #include "host/net/OwnServer.h"
+#include "progression/Types.h"
 #include "ui/Types.h"
 
 namespace bellhop::Game {
@@ -16,6 +17,7 @@ void RegisterTypes() {
     RegisterCoreTypes();
     RegisterUiTypes();
     RegisterHostTypes();
+    RegisterProgressionTypes();
 }
 
 void Configure(const std::string& dataDir) {

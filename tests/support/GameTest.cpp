@@ -1,5 +1,6 @@
 #include "support/GameTest.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "app/Game.h"
@@ -40,6 +41,18 @@ void GameTest::Table(const std::string& name, std::string_view rows) {
     for (const char c : rows) csv += c == '\n' ? "\r\n" : std::string(1, c);
     Files::Write(tables / (name + ".csv"), csv);
     Content::OverrideTables(tables.Path());
+}
+
+void GameTest::ChangeRows(const std::string& name, const std::vector<std::string>& rows) {
+    const auto keyOf = [](std::string_view row) { return row.substr(0, row.find(',')); };
+    const Asset<TextAsset> present = TextAsset::Read(name + ".csv");
+    std::string text;
+    for (std::string_view row : Split(present->text, '\n')) {
+        if (!row.empty() && std::ranges::count(rows, keyOf(row), keyOf) == 0)
+            text += Format("{}\n", row.substr(0, row.size() - 1));
+    }
+    for (const std::string& row : rows) text += row + "\n";
+    Table(name, text);
 }
 
 void GameTest::Start(const std::string& channel) {

@@ -22,6 +22,8 @@ protected:
 
     // Before the start: takes the place of a shipped table. The rows end in "\n".
     void Table(const std::string& name, std::string_view rows);
+    // The same for single rows, which take the place of the rows of their keys.
+    void ChangeRows(const std::string& name, const std::vector<std::string>& rows);
 
     // Makes the start scene, before its first frame.
     void Start(const std::string& channel = "0");

@@ -3,6 +3,8 @@
 #include "core/sound/SoundMgr.h"
 #include "core/timers/TimerMgr.h"
 #include "host/sdk/SDKMgr.h"
+#include "progression/items/ItemComponent.h"
+#include "progression/levels/LevelCompontents.h"
 
 namespace bellhop {
 
@@ -13,6 +15,8 @@ void GamePlay::Update() {
 
 void GamePlay::FixedUpdate() {
     if (!started) return;
+    ItemComponent::Instance().FixedUpdate();
+    LevelCompontents::Instance().FixedUpdate();
 }
 
 void GamePlay::OnApplicationFocus(bool focused) {

@@ -100,9 +100,7 @@ void FunctionOpenCheck::UpdateStatus() {
 }
 
 void FunctionOpenCheck::ShowLocked(bool locked) {
-    for (const char* path : {".", "imgIcon"}) {
-        if (auto* image = Find<Image>(path)) UIExp::SetDarken(image, locked);
-    }
+    if (auto* image = GetComponent<Image>()) UIExp::SetDarken(image, locked);
     if (Object* lock = Find("imgLock")) lock->SetActive(locked);
 }
 
