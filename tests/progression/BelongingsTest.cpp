@@ -29,9 +29,9 @@ TEST_F(BelongingsTest, TheyAllComeBackFromTheServerCopyOntoAWipedDevice) {
 
     const auto belongings = [&] {
         std::string all =
-            Format("{} {} {} {} {}/{} {} {}", levels.CurMaxLevel, levels.GetChapterProgress(12), items.Gold(),
-                   items.Got, items.Energy, items.maxEnergy, DataUtils::GetStringData(PlayerPrefsKey::ENERGYUPDATETIME),
-                   levels.GetHotelNextProfitTime(11));
+            Format("{} {} {} {} {}/{} {} {}", levels.GetChapterProgress(11), levels.GetChapterProgress(12),
+                   items.Gold(), items.Got, items.Energy, items.maxEnergy,
+                   DataUtils::GetStringData(PlayerPrefsKey::ENERGYUPDATETIME), levels.GetHotelNextProfitTime(11));
         for (const auto& [id, count] : items.items) all += Format(" {}x{}", id, count);
         for (const auto* row : upgrades.GetUpgradeInstallationConf(11))
             all += Format(" {}@{}", upgrades.GetHotelInstallationLevel(row->id), upgrades.GetArrivalTime(row->id));
