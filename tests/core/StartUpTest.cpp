@@ -14,6 +14,7 @@
 #include "host/sdk/SDKMgr.h"
 #include "support/GameTest.h"
 #include "support/StubServer.h"
+#include "support/Taps.h"
 
 namespace bellhop {
 namespace {
@@ -43,6 +44,25 @@ TEST_F(StartUpTest, AFreshDeviceWithTheSameIdGetsTheSave) {
     EXPECT_TRUE(GamePlay::Instance().started);
     EXPECT_EQ(Prefs::GetInt("diamonds"), 321);
     EXPECT_FALSE(Prefs::HasKey("yinsixieyi"));
+}
+
+TEST_F(StartUpTest, TheConsentWaitsForTheAgeNoticeAndPlayForTheHost) {
+    Settings::Current().showAgreement = true;
+    Start();
+    host->answersInit = host->readyForLogin = false;
+    RunFrames(5);
+    Tap(*Scene::FindByName("btnAgeTip"));
+    HostSays("OnSdkInit", "true");
+    TapInWindow("SurePopWin", "content/btnSure");
+    EXPECT_FALSE(Prefs::HasKey("yinsixieyi"));
+    EXPECT_THAT(TextsInWindow("SurePopWin"), testing::Contains(testing::HasSubstr("隐私政策")));
+    TapInWindow("SurePopWin", "content/btnSure");
+
+    const Object* play = Scene::FindByName("btnPlayGame");
+    ASSERT_NE(play, nullptr);
+    Tap(*play);
+    EXPECT_TRUE(play->IsActiveSelf());
+    EXPECT_THAT(TakeHostCalls("isReadyLogin"), SizeIs(1));
 }
 
 struct BadServerTest : StartUpTest, testing::WithParamInterface<std::pair<int, const char*>> {};

@@ -13,6 +13,7 @@ Json ScriptedHost::Call(std::string_view method, const std::optional<std::string
     calls.push_back({std::string(method), argument});
     if (method == "getChannelName") return channel;
     if (method == "isReadyLogin") return readyForLogin;
+    if (method == "init" && !answersInit) return {};
     if (method == "init" || channel == SDKInterface::kLocalChannel) return desktop.Call(method, argument);
     return {};
 }

@@ -25,6 +25,7 @@ public:
     // What was asked since the last time.
     std::vector<Asked> TakeCalls() { return std::exchange(calls, {}); }
 
+    bool answersInit = true;
     bool readyForLogin = true;
 
 private:

@@ -17,12 +17,16 @@ Object& RootOf(std::string_view window) {
 
 }  // namespace
 
-void TapInWindow(std::string_view window, std::string_view path) {
-    RunSeconds(0.5f);
-    const Vec2 point = Canvas::ToScreen() * RootOf(window).Require(path)->WorldRect().Center();
+void Tap(const Object& target) {
+    const Vec2 point = Canvas::ToScreen() * target.WorldRect().Center();
     Input::Press(0, point);
     Input::Release(0, point);
     RunSeconds(0.5f);
+}
+
+void TapInWindow(std::string_view window, std::string_view path) {
+    RunSeconds(0.5f);
+    Tap(*RootOf(window).Require(path));
 }
 
 std::vector<std::string> TextsInWindow(std::string_view window) {

@@ -6,7 +6,11 @@
 
 namespace bellhop {
 
-// Lets the window finish opening, taps its child through the real input path, and lets a close finish.
+class Object;
+
+// Through the real input path; then half a second passes.
+void Tap(const Object& target);
+// Lets the window finish opening first.
 void TapInWindow(std::string_view window, std::string_view path);
 // Every text that the window shows.
 std::vector<std::string> TextsInWindow(std::string_view window);

@@ -64,6 +64,10 @@ float GlobalConfMgr::RandomWithin(int id) {
     return Random::Range(Floats(id, 2)[0], Floats(id, 2)[1]);
 }
 
+float GlobalConfMgr::GetCharacterSpeed(ActorType actorType) {
+    return Floats(1003, 2)[actorType == ActorType::Receptionist ? 1 : 0];
+}
+
 int GlobalConfMgr::GetPatienceGold(WaitType waitType) {
     return waitType == WaitType::Yellow ? Int(1009, 0) : waitType == WaitType::Red ? Int(1009, 1) : 0;
 }

@@ -7,6 +7,7 @@
 
 namespace bellhop {
 
+enum class ActorType;
 enum class TargetTpye;
 enum class WaitType;
 
@@ -90,6 +91,7 @@ public:
 
     // Rows that the game does not read at present.
     float GetGuestSpeed() { return Floats(1002, 1)[0]; }
+    float GetCharacterSpeed(ActorType actorType);
     const std::string& GetPassLevelGift() { return Param(1022); }
     std::vector<std::string> GetNewPlayerGiftEndTime() { return Texts(1026, '|'); }
 
