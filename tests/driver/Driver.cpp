@@ -76,6 +76,7 @@ Driver::Driver(Options driverOptions) : options(std::move(driverOptions)) {
     AddBasicCommands(*this);
     AddExpectations(*this);
     AddHostCommands(*this);
+    AddPlayCommands(*this);
 }
 
 Driver::~Driver() = default;

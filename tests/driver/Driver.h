@@ -101,5 +101,6 @@ private:
 void AddBasicCommands(Driver& driver);
 void AddExpectations(Driver& driver);
 void AddHostCommands(Driver& driver);
+void AddPlayCommands(Driver& driver);
 
 }  // namespace bellhop
