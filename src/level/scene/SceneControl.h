@@ -25,6 +25,7 @@ public:
     AttachControl* GetAttachControl(OrderType attachType);
     AttachControl* GetAttachControlByOutId(int outid);
     void HideAllOrderNum(bool clear);
+    float FightWidth() const { return sceneFightSize; }
 
     std::deque<AttachControl> attachCtls;  // taps try them in this order
     int curCleanId = 0;
