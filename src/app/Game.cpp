@@ -7,6 +7,7 @@
 #include "engine/scene/Template.h"
 #include "host/Types.h"
 #include "host/net/OwnServer.h"
+#include "level/Types.h"
 #include "progression/Types.h"
 #include "ui/Types.h"
 
@@ -18,6 +19,7 @@ void RegisterTypes() {
     RegisterUiTypes();
     RegisterHostTypes();
     RegisterProgressionTypes();
+    RegisterLevelTypes();
 }
 
 void Configure(const std::string& dataDir) {

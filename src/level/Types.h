@@ -1,0 +1,7 @@
+#pragma once
+
+namespace bellhop {
+
+void RegisterLevelTypes();
+
+}  // namespace bellhop
