@@ -51,8 +51,9 @@ void ExpectSprite(const std::string& name) {
 void ExpectFile(const std::string& address, std::string_view ending) {
     EXPECT_TRUE(address.empty() || Content::PathOf(Content::FileName(address, ending))) << "no file " << address;
 }
+// Anything below the first level means "from the start".
 void ExpectLevel(int id) {
-    EXPECT_TRUE(id == 0 || HotelConfigHepler::Instance().HasLevel(id)) << "no level " << id;
+    EXPECT_TRUE(id < kFirstLevel || HotelConfigHepler::Instance().HasLevel(id)) << "no level " << id;
 }
 
 // Runs `check` on each row, and names the row in what fails.
