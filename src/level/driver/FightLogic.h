@@ -56,8 +56,6 @@ public:
     void OnExit();
     void LeaveFight();
 
-    // What the outfits add to the gold of a level that is won.
-    static int OutfitBonusGold();
     void CalculateRoomInCome(const HotelInstallation& room, Guest& guest, bool checkIn);
     void CalculateFoodInCome(int food, Guest& guest);
     void CalculatePatienceGold(int gold, Guest& guest);

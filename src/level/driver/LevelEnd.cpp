@@ -1,6 +1,4 @@
 // The ways in which a level ends, and the way back to the hotel view.
-#include <cmath>
-
 #include "core/sound/SoundMgr.h"
 #include "core/util/VUtils.h"
 #include "host/analytics/DataCollectMgr.h"
@@ -157,13 +155,9 @@ void FightLogic::PlayVictoryAni() {
     PlayCurtainCall(AniName::win, true, [] { WindowMgr::Instance().OpenWin(WinName::FightResult); });
 }
 
-int FightLogic::OutfitBonusGold() {
-    const float share = DressedCompontents::Instance().GetDressedAttribute(FightAttribute::AddResultGold);
-    return static_cast<int>(std::floor(share * static_cast<float>(LevelCompontents::Instance().golds)));
-}
-
 void FightLogic::ChangeOutDataOnVictory() {
-    const int total = LevelCompontents::Instance().golds + OutfitBonusGold();
+    const int golds = LevelCompontents::Instance().golds;
+    const int total = golds + DressedCompontents::Instance().ResultBonus(golds);
     ItemComponent::Instance().AddItemNum(ItemId::Gold, total);
 }
 
