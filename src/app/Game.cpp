@@ -8,6 +8,7 @@
 #include "host/Types.h"
 #include "host/net/OwnServer.h"
 #include "level/Types.h"
+#include "offers/Types.h"
 #include "progression/Types.h"
 #include "ui/Types.h"
 
@@ -20,6 +21,7 @@ void RegisterTypes() {
     RegisterHostTypes();
     RegisterProgressionTypes();
     RegisterLevelTypes();
+    RegisterOffersTypes();
 }
 
 void Configure(const std::string& dataDir) {

@@ -18,6 +18,9 @@
 #include "progression/profile/RoleNameConf.h"
 #include "progression/rewards/GiftPackConf.h"
 #include "support/GameTest.h"
+#include "offers/giftbags/UserPayConf.h"
+#include "offers/giftcodes/GiftCodeComponent.h"
+#include "offers/adladder/WatchAdCompontents.h"
 
 namespace bellhop {
 namespace {
@@ -81,7 +84,7 @@ TEST_F(ShippedTablesTest, EveryTableParses) {
                  RoleNameConfMgr>();
     ExpectFilled<CarConfMgr, GuestAniShineConfMgr, ReceptionistAniShineConfMgr, WaiterAniShineConfMgr,
                  LevelItemConfMgr>();
-    ExpectFilled<StoreConfMgr>();
+    ExpectFilled<StoreConfMgr, UserPayConfMgr, GiftCodeConfMgr>();
     for (const std::string& file : Content::FilesEndingIn(".csv")) {
         const std::string name = file.substr(0, file.rfind('.'));
         EXPECT_TRUE(name.starts_with("Chapter") || !ConfigsMgr::Instance().GetTextAsset(name))
@@ -118,7 +121,7 @@ TEST_F(ShippedTablesTest, Progression) {
         ExpectLevel(row.unlock);
     });
     ForEachRow<DressedConfMgr>([](const DressedConf& row) {
-        ExpectItems({row.Key()});
+        ExpectItems({row.id % 10000});
         for (const auto& [item, amount] : row.price) ExpectItems({item});
         ExpectStrings({row.style, row.unlock});
         ExpectRows<HotelsConfMgr>(row.targetmap);
@@ -135,13 +138,35 @@ TEST_F(ShippedTablesTest, Purchases) {
     ForEachRow<StoreConfMgr>([](const StoreConf& row) {
         ExpectItems(row.itemId);
         EXPECT_EQ(row.num.size(), row.itemId.size());
-        EXPECT_GT(row.price, 0);
+        EXPECT_TRUE(row.price > 0 || row.storeGoods == 1) << "only the store has free goods";
         ExpectSprite(row.icon);
         ExpectStrings({row.mostPopular});
         EXPECT_FALSE(row.des.empty());
         EXPECT_EQ(row.des.find_first_of(",:"), std::string::npos) << "analytics would cut it there";
     });
     ExpectRows<StoreConfMgr>(GlobalConfMgr::Instance().GetMoneyReliveCost());
+}
+
+TEST_F(ShippedTablesTest, Offers) {
+    ForEachRow<UserPayConfMgr>([](const UserPayConf& row) {
+        const StoreConf* goods = StoreConfMgr::Instance().GetModel(row.storeid);
+        ASSERT_TRUE(goods);
+        EXPECT_GT(goods->originalPrice, goods->price);
+        ExpectLevel(row.level);
+        ExpectRows<UserPayConfMgr>(std::vector{row.preconditions, row.brother});
+        ExpectFile(row.win, ".prefab");
+        ExpectFile(row.iconspine, ".prefab");
+        EXPECT_TRUE(!row.HasGroup() || row.livetime > 0) << "the group's button needs a countdown";
+    });
+    GlobalConfMgr& global = GlobalConfMgr::Instance();
+    ExpectRows<UserPayConfMgr>(global.GetGiftBagOpenOrder());
+    ExpectRows<GiftPackConfMgr>(std::vector{global.GetGiftBagPairBonus()});
+    for (const std::string& entry : global.GetWatchAdCycleGifts()) ExpectRows<GiftPackConfMgr>(std::vector{entry.substr(entry.find(',') + 1)});
+    EXPECT_EQ(WatchAdCompontents::Instance().StepCount(), 20);
+    ForEachRow<GiftCodeConfMgr>([](const GiftCodeConf& row) {
+        ExpectRows<GiftPackConfMgr>(std::vector{row.giftId});
+        EXPECT_EQ(row.id.find_first_of("|;"), std::string::npos) << "the save string would be cut there";
+    });
 }
 
 }  // namespace

@@ -77,6 +77,7 @@ Driver::Driver(Options driverOptions) : options(std::move(driverOptions)) {
     AddExpectations(*this);
     AddHostCommands(*this);
     AddPlayCommands(*this);
+    AddMailCommands(*this);
 }
 
 Driver::~Driver() = default;

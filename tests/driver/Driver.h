@@ -102,5 +102,6 @@ void AddBasicCommands(Driver& driver);
 void AddExpectations(Driver& driver);
 void AddHostCommands(Driver& driver);
 void AddPlayCommands(Driver& driver);
+void AddMailCommands(Driver& driver);
 
 }  // namespace bellhop

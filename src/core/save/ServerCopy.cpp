@@ -11,6 +11,10 @@
 #include "engine/platform/Prefs.h"
 #include "host/analytics/DataCollectMgr.h"
 #include "host/net/HttpUtils.h"
+#include "offers/comeback/ComeBackCompontent.h"
+#include "offers/giftbags/GiftBagCompontent.h"
+#include "offers/levelgifts/PassLevelRewardCompontent.h"
+#include "offers/mail/MailCompontent.h"
 #include "progression/hotels/HotelsConf.h"
 #include "progression/items/ItemComponent.h"
 #include "progression/items/ItemConf.h"
@@ -146,7 +150,11 @@ void InitCompontentsData() {
     LevelCompontents::Instance().InitData();
     ItemComponent::Instance().InitData();
     DressedCompontents::Instance().InitData();
+    PassLevelRewardCompontent::Instance().InitData();
+    GiftBagCompontent::Instance().InitData();
+    ComeBackCompontent::Instance().InitData();
     GlobCompontents::Instance().InitData();
+    MailCompontent::Instance().InitData();
     // Last, so that the features have seen when the previous run ended.
     SaveData(Key::LastOfflineTime, TimeUtils::GetCurTimeForString());
     DataCollectMgr::Instance().CollectStep(DataCollectKey::TongBuShuJu);

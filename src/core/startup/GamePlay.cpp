@@ -3,6 +3,7 @@
 #include "core/sound/SoundMgr.h"
 #include "core/timers/TimerMgr.h"
 #include "host/sdk/SDKMgr.h"
+#include "offers/adladder/WatchAdCompontents.h"
 #include "progression/items/ItemComponent.h"
 #include "progression/levels/LevelCompontents.h"
 
@@ -17,6 +18,7 @@ void GamePlay::FixedUpdate() {
     if (!started) return;
     ItemComponent::Instance().FixedUpdate();
     LevelCompontents::Instance().FixedUpdate();
+    WatchAdCompontents::Instance().FixedUpdate();
 }
 
 void GamePlay::OnApplicationFocus(bool focused) {

@@ -87,6 +87,10 @@ public:
 
     // Offers.
     const std::string& GetWatchAdRewardr() { return Param(1013); }
+    std::vector<std::string> GetWatchAdCycleGifts() { return Texts(2045, '|'); }  // "first cycle,bundle"
+    IntList GetGiftBagOpenOrder() { return Ints(1050); }
+    int GetGiftBagFailInterval() { return Int(1051); }
+    const std::string& GetGiftBagPairBonus() { return Param(1053); }
     IntList GetShopItemNum() { return Ints(1025, 3); }  // small count, large count, per cent paid for the large
 
     // Rows that the game does not read at present.

@@ -13,6 +13,7 @@
 #include "progression/outfits/DressedCompontents.h"
 #include "ui/windows/WinName.h"
 #include "ui/windows/WindowMgr.h"
+#include "offers/giftbags/GiftBagCompontent.h"
 
 namespace bellhop {
 
@@ -135,6 +136,7 @@ void FightLogic::PlayFailAni() {
 void FightLogic::ChangeOutDataOnFail() {
     LevelCompontents& level = LevelCompontents::Instance();
     if (level.IsSpurLevel) return level.OnSpureLevelFail();
+    ++GiftBagCompontent::Instance().levelFailNum;
     // The first level, and any level under unlimited energy, can be played without any.
     if (ItemComponent::Instance().Energy > 0) ItemComponent::Instance().SubItem(ItemId::Energy, 1);
     level.SaveLevelFailNum(1);
@@ -195,6 +197,7 @@ void FightLogic::LeaveFight() {
     inFightScene = false;
     disco.Hide();
     WindowMgr::Instance().CloseWin(WinName::Fight);
+    if (!LevelCompontents::Instance().IsSpurLevel) GiftBagCompontent::Instance().OnLeaveFight();
     LevelMgr::Instance().EnterMain();
 }
 

@@ -2,6 +2,9 @@
 
 #include "core/events/EvtManager.h"
 #include "core/tables/GlobalConfMgr.h"
+#include "offers/comeback/ComeBackCompontent.h"
+#include "offers/giftbags/GiftBagCompontent.h"
+#include "progression/mainscreen/MainWin.h"
 #include "progression/player/GlobCompontents.h"
 #include "ui/windows/WindowMgr.h"
 
@@ -14,6 +17,12 @@ constexpr int kOrderRow = 1052;
 bool OpenIfDue(std::string_view name) {
     if (name == WinName::HotelUnlock) return GlobCompontents::Instance().CheckHotelUnlockState();
     if (name == WinName::Upgrade) return GlobCompontents::Instance().CheckUpgradeAutoOpen();
+    if (name == WinName::BattlePassGold) return GiftBagCompontent::Instance().AutoOpenGold();
+    if (name == WinName::GiftBag) return GiftBagCompontent::Instance().AutoOpenWin();
+    if (name == WinName::PassLevelReward)
+        return WindowMgr::Instance().GetWindow<MainWin>(WinName::Main)->HasComplateProgress();
+    if (name == WinName::ComeBackPassLevel || name == WinName::ComeBackReward)
+        return ComeBackCompontent::Instance().AutoOpenWin(name);
     return false;
 }
 

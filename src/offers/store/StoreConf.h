@@ -11,6 +11,9 @@ namespace bellhop {
 struct StoreConf {
     void SetProperty(Cells& cells);
     bool IsBundle() const { return type == 1; }
+    // Buying it now would grant twice the counts.
+    bool IsDoublePending() const;
+    int FirstCount() const;
 
     int id = 0;
     int type = 0;
@@ -27,9 +30,24 @@ struct StoreConf {
     int unlocklevel = 0;
 };
 
+// The table "store", and the two pages on which the store window lists it: a short first one, and the full list.
 class StoreConfMgr final : public TableManager<StoreConf, StoreConfMgr> {
 public:
+    // What one cell of the list shows: a bundle, or one or two single goods.
+    using CellRow = std::vector<const StoreConf*>;
+
     StoreConfMgr() : TableManager("store") {}
+
+    void UpdateShowConifgs();
+    const std::vector<CellRow>& CurrentPage() const { return firstOpen ? FirstOpenConfigs : AllConfigs; }
+
+    bool firstOpen = false;     // the short page is showing
+    bool canFirstOpen = false;  // the store opens on it, since the table's last bundle is unlocked
+    std::vector<CellRow> FirstOpenConfigs;
+    std::vector<CellRow> AllConfigs;
 };
+
+// A price as the player reads it.
+std::string PriceText(int yuan);
 
 }  // namespace bellhop

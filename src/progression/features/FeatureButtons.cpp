@@ -1,5 +1,7 @@
 #include "progression/features/FeatureButtons.h"
 
+#include "offers/comeback/ComeBackCompontent.h"
+#include "offers/giftbags/OfferButtons.h"
 #include "progression/levels/LevelCompontents.h"
 #include "ui/windows/WinName.h"
 
@@ -20,6 +22,16 @@ const FeatureButton kButtons[] = {
     {.kind = Kind::SpurLevel,
      .closesMain = true,
      .click = [](int) { LevelCompontents::Instance().ChangeSpurLevel(true); }},
+    {.kind = Kind::ComeBack,
+     .badge = RedPointEvt::ComeBack,
+     .window = WinName::ComeBackPassLevel,
+     .isOpen = [](int) { return ComeBackCompontent::Instance().ComeBackStatus() != 0; }},
+    {.kind = Kind::GiftBag,
+     .isOpen = OfferButton::IsOpen,
+     .overTime = OfferButton::OverTime,
+     .isTimed = OfferButton::IsTimed,
+     .click = OfferButton::Click,
+     .refresh = OfferButton::Refresh},
 };
 
 }  // namespace

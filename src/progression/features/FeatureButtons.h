@@ -24,6 +24,7 @@ struct FeatureButton {
     // Those that take an int are given the button's `param`.
     bool (*isOpen)(int) = nullptr;     // in place of the unlock test
     float (*overTime)(int) = nullptr;  // the seconds that it counts down
+    bool (*isTimed)(int) = nullptr;    // false: this button has no countdown after all
     void (*click)(int) = nullptr;
     void (*refresh)(FunctionOpenCheck&) = nullptr;     // whenever the button has been shown
     void (*afterLevel)(FunctionOpenCheck&) = nullptr;  // when the automatic windows have ended

@@ -108,7 +108,7 @@ void FunctionOpenCheck::Refresh() {
     if (!IsLive() || !feature) return;
     timerData.Reset();
     if (!feature->animatedIcon.empty()) ShowAnimatedIcon(feature->animatedIcon);
-    if (feature->overTime && Open()) {
+    if (feature->overTime && Open() && (!feature->isTimed || feature->isTimed(param))) {
         // The first tick finds no timer, so a countdown that is already over cannot refresh the button again.
         UpdateTime();
         timerData = TimerMgr::Instance().AddLoopTimer(1, {this, &FunctionOpenCheck::UpdateTime}, false);

@@ -1,6 +1,7 @@
 #include "progression/features/FunctionOpenCompontents.h"
 
 #include "engine/base/Log.h"
+#include "offers/giftbags/GiftBagCompontent.h"
 #include "progression/levels/LevelCompontents.h"
 
 namespace bellhop {
@@ -12,7 +13,14 @@ void FunctionOpenCompontents::Init() {
     }
 }
 
-bool FunctionOpenCompontents::CheckFunctiongIsOpen(FunctionOpenType functionType, int /*param*/) const {
+bool FunctionOpenCompontents::CheckFunctiongIsOpen(FunctionOpenType functionType, int param) const {
+    if (functionType == FunctionOpenType::GiftBag) {
+        // The pair has one button, which stays while either half is on sale.
+        GiftBagCompontent& offers = GiftBagCompontent::Instance();
+        return offers.CheckGiftBagOpenStatus(param) ||
+               (param == GiftBagCompontent::kFirstOfPair &&
+                offers.CheckGiftBagOpenStatus(GiftBagCompontent::kSecondOfPair));
+    }
     const FunctionOpenConf* row = GetConf(functionType);
     return row && row->limit < LevelCompontents::Instance().CurMaxLevel;
 }

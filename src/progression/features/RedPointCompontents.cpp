@@ -4,6 +4,8 @@
 
 #include "core/events/EvtManager.h"
 #include "core/save/DataUtils.h"
+#include "offers/comeback/ComeBackCompontent.h"
+#include "offers/mail/MailCompontent.h"
 #include "progression/hotels/HotelsConf.h"
 #include "progression/levels/LevelCompontents.h"
 #include "progression/player/GlobCompontents.h"
@@ -24,6 +26,8 @@ std::optional<bool> IsOn(RedPointEvt badge) {
         case RedPointEvt::HotelProfit: return AnyProfitIsDue();
         case RedPointEvt::DailyGift: return GlobCompontents::Instance().CheckDailyGiftState();
         case RedPointEvt::System: return !DataUtils::HasKey(PlayerPrefsKey::SystemWinShow);
+        case RedPointEvt::ComeBack: return ComeBackCompontent::Instance().HasReward();
+        case RedPointEvt::Mail: return MailCompontent::Instance().RedPoint();
         default: return std::nullopt;
     }
 }

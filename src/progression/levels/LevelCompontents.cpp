@@ -9,6 +9,8 @@
 #include "host/analytics/DataCollectMgr.h"
 #include "level/entities/EntityMgr.h"
 #include "level/scene/LevelMgr.h"
+#include "offers/comeback/ComeBackCompontent.h"
+#include "offers/levelgifts/PassLevelRewardCompontent.h"
 #include "progression/hotels/HotelConfigHepler.h"
 #include "progression/items/ItemComponent.h"
 #include "ui/windows/WindowMgr.h"
@@ -117,12 +119,14 @@ bool LevelCompontents::IsBackFromVictory() const {
 
 void LevelCompontents::OnMainVictory() {
     SaveLevelFailNum(-1);
+    PassLevelRewardCompontent::Instance().OnPassLevel();
 
     SetCurLevel(curLevel + 1);
     curMainLevel = curLevel;
     CurMaxLevel = std::max(CurMaxLevel, curLevel);
     SaveProgress(curChapter, curLevel);
     if (const HotelsConf* hotel = CurHotel(); hotel && curLevel == hotel->requirement + 1) OnRequirementWon();
+    ComeBackCompontent::Instance().OnPassLevel();
 }
 
 void LevelCompontents::OnRequirementWon() {

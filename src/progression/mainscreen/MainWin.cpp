@@ -10,6 +10,8 @@
 #include "host/analytics/DataCollectMgr.h"
 #include "level/driver/FightLogic.h"
 #include "level/scene/LevelMgr.h"
+#include "offers/giftbags/OfferButtons.h"
+#include "offers/levelgifts/PassLevelRewardProgress.h"
 #include "progression/features/RedPointCompontents.h"
 #include "progression/hotels/HotelsConf.h"
 #include "progression/items/ItemComponent.h"
@@ -24,6 +26,7 @@ namespace bellhop {
 namespace {
 
 constexpr std::string_view kDeliveryEntry = "left/ScrollView/Viewport/Content/objUpgrade";
+constexpr std::string_view kGiftGroup = "right/ScrollView/Viewport/Content/btnGiftGroup";
 constexpr std::string_view kCoins = "down/btnLevelInfo/objGetGoldAnimation";
 
 Action Opens(std::string_view window) {
@@ -48,7 +51,7 @@ void MainWin::CacheComponent() {
     OnClick("down/btnUpgrade", OpensAndReports(WinName::Upgrade));
     OnClick(kDeliveryEntry, OpensAndReports(WinName::Upgrade));
     OnClick("down/btnLevelInfo", {this, &MainWin::OnClickLevel});
-    OnClick("right/ScrollView/Viewport/Content/btnGiftGroup", Opens(WinName::GiftBagList));
+    OnClick(kGiftGroup, Opens(WinName::GiftBagList));
 
     const bool debug = GameStartConfigs::Instance().IsEditor();
     Require("btnGM")->SetActive(debug);
@@ -57,12 +60,17 @@ void MainWin::CacheComponent() {
 
 void MainWin::AddListener() {
     AddListen(EvtName::OnRedPointTrigger, {this, &MainWin::OnRedPointTrigger});
+    AddListen(EvtName::OnWinHide, {this, [this](const EventArgs& values) {
+                                       if (values.Text(0) == WinName::GiftBagList)
+                                           Require<GiftGroupButton>(kGiftGroup)->UpdateGiftGroup();
+                                   }});
 }
 
 void MainWin::OnShow() {
     WindowBase::OnShow();
     RedPointCompontents::Instance().CheckRedPoinTrigger(RedPointEvt::All);
     UpdateLevelBtn();
+    Require<GiftGroupButton>(kGiftGroup)->UpdateGiftGroup();
     AddSecondsUpdateTimer();
     UpgradeCompontents::Instance().UpdateMinTimeExpress();
     for (Image* coin : Require(kCoins)->GetComponentsInChildren<Image>(true)) {
@@ -76,7 +84,12 @@ void MainWin::OnShowAniComplate() {
     if (LevelCompontents::Instance().IsBackFromVictory()) PlayGoldAnimation();
 }
 
+bool MainWin::HasComplateProgress() {
+    return Require<PassLevelRewardProgress>("top/PassLevelRewardProgress")->HasComplateProgress();
+}
+
 void MainWin::SecondsUpdate() {
+    Require<GiftGroupButton>(kGiftGroup)->UpdateGiftGroupTimeText();
     Require<DeliveryEntry>(kDeliveryEntry)->Tick();
 }
 

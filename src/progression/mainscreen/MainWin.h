@@ -16,6 +16,9 @@ public:
     Vec2 GetEnegryIconPos() const { return PositionOf("top/energy/imgEnergy"); }
     Vec2 GetLevelIconPos() const { return PositionOf("down/btnLevelInfo/VImage"); }
 
+    // Lets the bar of level gifts catch up. True when it has reached a gift, whose window follows.
+    bool HasComplateProgress();
+
 private:
     void CacheComponent() override;
     void AddListener() override;

@@ -1,12 +1,26 @@
 #include "progression/rewards/Rewards.h"
 
+#include <algorithm>
+
 #include "engine/base/Log.h"
 #include "progression/items/ItemComponent.h"
+#include "progression/items/ItemConf.h"
 #include "progression/rewards/DisplayItemWin.h"
 #include "progression/rewards/GiftPackConf.h"
 #include "ui/windows/WindowMgr.h"
 
 namespace bellhop::Rewards {
+
+bool HasAnyItem(const std::vector<int>& ids) {
+    return std::ranges::any_of(ids, [](int id) { return ItemConfMgr::Instance().HasModel(id); });
+}
+
+const GiftPackConf* FindPayable(std::string_view bundleId) {
+    const GiftPackConf* bundle = GiftPackConfMgr::Instance().GetModel(bundleId);
+    if (bundle && HasAnyItem(bundle->itemid)) return bundle;
+    Log::Error("table giftpack has no row {} with an item in it", bundleId);
+    return nullptr;
+}
 
 void Grant(const std::vector<int>& ids, const std::vector<int>& counts) {
     if (ids.size() != counts.size())

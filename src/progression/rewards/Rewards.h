@@ -12,6 +12,11 @@ struct GiftPackConf;
 // How every feature pays: it grants the items, then shows them in the reward popup, which never grants.
 namespace Rewards {
 
+// Granting these would give the player something.
+bool HasAnyItem(const std::vector<int>& ids);
+// Null, with an error, for a bundle that is missing or would give nothing.
+const GiftPackConf* FindPayable(std::string_view bundleId);
+
 // Lists of unequal length are logged, and nothing is granted.
 void Grant(const std::vector<int>& ids, const std::vector<int>& counts);
 // `closed` runs once the popup has gone.

@@ -86,6 +86,7 @@ protected:
 
     EventArgs winDatas;
     Ref<Animator> aniWin;
+    std::string hideAniName;  // the close clip of aniWin; empty: a hide ends inside the call
 
 private:
     void OnWinLoaded(Object* instance);
@@ -98,7 +99,6 @@ private:
     std::string winName;
     Ref<Object> transform;
     std::string showAniName;
-    std::string hideAniName;
     std::vector<std::pair<std::string, EventHandler>> eventMap;
     TimerData secondTimer;
     int shows = 0;
