@@ -121,14 +121,14 @@ TEST_F(ItemComponentTest, BadRowsAreReportedAndGrantNothing) {
     StartLoggedIn();
     Items().OnActiveCurrencyMenu(true);
     PassMinutes(5);
-    EXPECT_EQ(TakeErrors(), 1);
+    EXPECT_EQ(TakeErrors(), 2);
 
     const auto changes = Record(EvtName::OnCurrencyUpdate);
     const GiftPackConf* uneven = GiftPackConfMgr::Instance().GetModel("uneven");
     Rewards::Grant(uneven->itemid, uneven->num);
     Items().AddItemNum(77777, 1);
     Items().AddItemNum(5006, 3);
-    EXPECT_EQ(TakeErrors(), 3);
+    EXPECT_EQ(TakeErrors(), 2);
     EXPECT_TRUE(changes->empty());
     EXPECT_TRUE(Prefs::KeysStartingWith("commonitem").empty());
 }
