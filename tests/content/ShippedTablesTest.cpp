@@ -9,6 +9,14 @@
 #include "level/staff/Receptionist.h"
 #include "level/staff/Waiter.h"
 #include "level/vehicles/CarConf.h"
+#include "liveevents/battlepass/BattlePassCompontent.h"
+#include "liveevents/league/LeagueConf.h"
+#include "liveevents/signin/SignComponent.h"
+#include "liveevents/tasks/TaskConf.h"
+#include "liveevents/winstreak/WinStreakComponent.h"
+#include "offers/adladder/WatchAdCompontents.h"
+#include "offers/giftbags/UserPayConf.h"
+#include "offers/giftcodes/GiftCodeComponent.h"
 #include "offers/store/StoreConf.h"
 #include "progression/features/FunctionOpenCompontents.h"
 #include "progression/hotels/HotelConfigHepler.h"
@@ -18,9 +26,6 @@
 #include "progression/profile/RoleNameConf.h"
 #include "progression/rewards/GiftPackConf.h"
 #include "support/GameTest.h"
-#include "offers/giftbags/UserPayConf.h"
-#include "offers/giftcodes/GiftCodeComponent.h"
-#include "offers/adladder/WatchAdCompontents.h"
 
 namespace bellhop {
 namespace {
@@ -85,6 +90,7 @@ TEST_F(ShippedTablesTest, EveryTableParses) {
     ExpectFilled<CarConfMgr, GuestAniShineConfMgr, ReceptionistAniShineConfMgr, WaiterAniShineConfMgr,
                  LevelItemConfMgr>();
     ExpectFilled<StoreConfMgr, UserPayConfMgr, GiftCodeConfMgr>();
+    ExpectFilled<TaskConfMgr, BattlePassConfMgr, GatherConfMgr, LeagueRankConfMgr, WinStreakConfMgr, SignConfMgr>();
     for (const std::string& file : Content::FilesEndingIn(".csv")) {
         const std::string name = file.substr(0, file.rfind('.'));
         EXPECT_TRUE(name.starts_with("Chapter") || !ConfigsMgr::Instance().GetTextAsset(name))
@@ -134,6 +140,38 @@ TEST_F(ShippedTablesTest, Progression) {
     });
 }
 
+TEST_F(ShippedTablesTest, LiveEvents) {
+    ForEachRow<TaskConfMgr>([](const TaskConf& row) {
+        ExpectItems(row.reward);
+        ExpectStrings({row.des});
+        ExpectSprite(row.icon);
+        ExpectLevel(row.unlockmission);
+    });
+    ForEachRow<BattlePassConfMgr>([](const BattlePassConf& row) {
+        EXPECT_EQ(row.RepeatLevel(), row.FreeLevels());
+        ExpectRows<GiftPackConfMgr>(row.freegift);
+        ExpectRows<GiftPackConfMgr>(row.goldgift);
+        ExpectSprite(row.winbg);
+    });
+    ForEachRow<GatherConfMgr>([](const GatherConf& row) {
+        ExpectRows<GiftPackConfMgr>(row.gifts);
+        ExpectRows<GiftPackConfMgr>(row.allScoreGifts);
+        ExpectStrings(row.language);
+        for (const std::string& sprite : row.res) ExpectSprite(sprite);
+    });
+    ForEachRow<LeagueRankConfMgr>([](const LeagueRankConf& row) {
+        ExpectRows<GiftPackConfMgr>(row.rankgifts);
+        ExpectSprite(row.icon);
+        EXPECT_GE(row.giftRanks.back(), row.rankcount);
+    });
+    ForEachRow<WinStreakConfMgr>([](const WinStreakConf& row) { ExpectRows<GiftPackConfMgr>(row.giftId); });
+    ForEachRow<SignConfMgr>([](const SignConf& row) {
+        ExpectItems(row.itemid);
+        if (row.quality != 0) ExpectSprite(Format("{}-{}", ItemConfMgr::Instance().IconOf(row.itemid[0]), row.quality));
+    });
+    ExpectRows<GiftPackConfMgr>(GlobalConfMgr::Instance().GetWeekDailyReward());
+}
+
 TEST_F(ShippedTablesTest, Purchases) {
     ForEachRow<StoreConfMgr>([](const StoreConf& row) {
         ExpectItems(row.itemId);
@@ -161,7 +199,8 @@ TEST_F(ShippedTablesTest, Offers) {
     GlobalConfMgr& global = GlobalConfMgr::Instance();
     ExpectRows<UserPayConfMgr>(global.GetGiftBagOpenOrder());
     ExpectRows<GiftPackConfMgr>(std::vector{global.GetGiftBagPairBonus()});
-    for (const std::string& entry : global.GetWatchAdCycleGifts()) ExpectRows<GiftPackConfMgr>(std::vector{entry.substr(entry.find(',') + 1)});
+    for (const std::string& entry : global.GetWatchAdCycleGifts())
+        ExpectRows<GiftPackConfMgr>(std::vector{entry.substr(entry.find(',') + 1)});
     EXPECT_EQ(WatchAdCompontents::Instance().StepCount(), 20);
     ForEachRow<GiftCodeConfMgr>([](const GiftCodeConf& row) {
         ExpectRows<GiftPackConfMgr>(std::vector{row.giftId});

@@ -2,6 +2,7 @@
 
 #include "core/save/DataUtils.h"
 #include "host/bridge/HostRecords.h"
+#include "liveevents/league/LeagueCompontent.h"
 #include "progression/profile/HeadCompontent.h"
 
 namespace bellhop {
@@ -30,6 +31,9 @@ void PlayerBaseData::SetName(std::string_view value) {
 bool PlayerBaseData::ChangeName(std::string_view newName) {
     constexpr std::string_view kExclusiveChars = "`~!@#$%^&*()_-=+[]{}|<>,./?;:";
     if (newName.find_first_of(kExclusiveChars) != newName.npos) return false;
+    for (const auto& rival : LeagueCompontent::Instance().ScoreRank) {
+        if (rival->name == newName) return false;
+    }
     SetName(newName);
     return true;
 }

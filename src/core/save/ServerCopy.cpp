@@ -11,6 +11,12 @@
 #include "engine/platform/Prefs.h"
 #include "host/analytics/DataCollectMgr.h"
 #include "host/net/HttpUtils.h"
+#include "liveevents/battlepass/BattlePassCompontent.h"
+#include "liveevents/league/LeagueCompontent.h"
+#include "liveevents/savingpot/SavingPotComponent.h"
+#include "liveevents/signin/SignComponent.h"
+#include "liveevents/tasks/TaskComponent.h"
+#include "liveevents/winstreak/WinStreakComponent.h"
 #include "offers/comeback/ComeBackCompontent.h"
 #include "offers/giftbags/GiftBagCompontent.h"
 #include "offers/levelgifts/PassLevelRewardCompontent.h"
@@ -148,11 +154,17 @@ void InitCompontentsData() {
     HeadCompontent::Instance().InitData();
     PlayerBaseData::Instance().InitData();
     LevelCompontents::Instance().InitData();
+    WinStreakComponent::Instance().InitData();
     ItemComponent::Instance().InitData();
+    SignComponent::Instance().InitData();
     DressedCompontents::Instance().InitData();
+    SavingPotComponent::Instance().InitData();
+    TaskComponent::Instance().InitData();
     PassLevelRewardCompontent::Instance().InitData();
+    BattlePassCompontent::Instance().InitData();
     GiftBagCompontent::Instance().InitData();
     ComeBackCompontent::Instance().InitData();
+    LeagueCompontent::Instance().InitData();
     GlobCompontents::Instance().InitData();
     MailCompontent::Instance().InitData();
     // Last, so that the features have seen when the previous run ended.

@@ -6,6 +6,7 @@
 #include "host/analytics/DataCollectMgr.h"
 #include "host/analytics/GuiYinMgr.h"
 #include "host/bridge/SDKInterface.h"
+#include "liveevents/tasks/TaskComponent.h"
 #include "ui/UIUtils.h"
 #include "ui/windows/WindowMgr.h"
 
@@ -43,6 +44,7 @@ void AdMgr::OnRewardResult(bool result) {
     std::exchange(rewardCallBack, nullptr)(result);
     CloseAdWin();
     if (!result) return UIUtils::ShowPopAlert(kFailedText);
+    TaskComponent::Instance().TaskComplate(TaskType::Task7, 1, 1);
     DataCollectMgr::Instance().CollectWatchAd(curWacthPath, DataCollectKey::Success);
     GuiYinMgr::CollectData(GuiYinAction::WatchAd);
 }

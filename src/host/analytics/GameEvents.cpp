@@ -9,6 +9,7 @@
 #include "host/bridge/HostRecords.h"
 #include "host/bridge/SDKInterface.h"
 #include "level/driver/FightLogic.h"
+#include "liveevents/winstreak/WinStreakComponent.h"
 #include "offers/store/StoreConf.h"
 #include "progression/hotels/HotelConfigHepler.h"
 #include "progression/items/ItemConf.h"
@@ -115,6 +116,8 @@ void DataCollectMgr::CollectLevelShiBai(FailCondition fail) {
 void DataCollectMgr::CollectLevelItem(int id, int count, int status) {
     const ItemConf* item = ItemConfMgr::Instance().GetModel(id);
     if (!item) return Log::Error("an analytics event names item {}, which does not exist", id);
+    if (status == kItemUsed && !WinStreakComponent::Instance().ComplatedAll())
+        CustomizeMultiple(WinStreaking, Format(WinStreakItemUse, item->name));
     SDKInterface::Instance().DataCollect(
         {AnalyticsType::ComputeEvent, "ItemUse", count, "Name", item->name, "Status", status, "LevelId", LevelId()});
 }
@@ -132,6 +135,7 @@ void DataCollectMgr::CollectPayData(int id, int status) {
     GuiYinMgr::CollectData(GuiYinAction::Purchase, row->price);
     SDKInterface::Instance().DataCollect(
         {AnalyticsType::ComputeEvent, "ChongZhi", row->price, "Name", row->des, "Level", LevelId()});
+    if (!WinStreakComponent::Instance().ComplatedAll()) CustomizeMultiple(WinStreaking, Format(WinStreakPay, row->des));
     if (GlobCompontents::Instance().GetTotalConsumRMB() == 0) CollectFirstPurchase(*row);
 }
 

@@ -15,6 +15,9 @@
 #include "host/analytics/PyxGameSdk.h"
 #include "host/bridge/SDKInterface.h"
 #include "host/net/HttpUtils.h"
+#include "liveevents/league/LeagueCompontent.h"
+#include "liveevents/tasks/TaskComponent.h"
+#include "liveevents/winstreak/WinStreakComponent.h"
 #include "offers/store/StoreConf.h"
 #include "progression/items/ItemComponent.h"
 #include "progression/player/GlobCompontents.h"
@@ -40,6 +43,7 @@ std::vector<std::pair<int, int>> GoodsOf(const StoreConf& row) {
 void Grant(const StoreConf& row) {
     if (row.num.size() < row.itemId.size()) Log::Error("store row {} has fewer counts than items", row.id);
     for (const auto& [item, count] : GoodsOf(row)) ItemComponent::Instance().AddItemNum(item, count);
+    TaskComponent::Instance().TaskComplate(TaskType::Task17, 1, row.price);
     DataCollectMgr::Instance().CollectPayData(row.id, DataCollectMgr::kPaid);
     GlobCompontents::Instance().SetConsumRMB(row.price);
     DataUtils::SaveData(PlayerPrefsKey::LASTRECHARGETIME, TimeUtils::GetCurTimeForString());
@@ -173,10 +177,13 @@ void SDKMgr::MarkPayUse(std::string_view token) {
 void SDKMgr::OnApplicationFocus(bool focus) {
     if (focus) {
         PyxGameSdk::API::setDuration();
+        LeagueCompontent::Instance().OnGameShow();
+        WinStreakComponent::Instance().OnGameShow();
     } else {
         DataUtils::SaveData(PlayerPrefsKey::LastOfflineTime, TimeUtils::GetCurTimeForString());
         DataUtils::SaveChangedToServer();
         PyxGameSdk::API::updateDuration();
+        LeagueCompontent::Instance().OnGameHide();
     }
 }
 

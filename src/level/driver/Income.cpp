@@ -4,6 +4,7 @@
 #include "level/facilities/HotelInstallation.h"
 #include "level/guests/Guest.h"
 #include "level/scene/AttachControl.h"
+#include "liveevents/tasks/TaskComponent.h"
 #include "progression/hotels/HotelConfigHepler.h"
 #include "progression/levels/LevelCompontents.h"
 #include "progression/outfits/DressedCompontents.h"
@@ -36,6 +37,7 @@ void FightLogic::CalculateRoomInCome(const HotelInstallation& room, Guest& guest
     if (checkIn && room.ThingId() == guest.CurNeedId()) gold += HotelConfigHepler::Instance().GetHotelMatchKeyGold();
     CalculatePatienceGold(gold, guest);
     SoundMgr::Instance().PlaySound(SoundId::GuestPays);
+    if (!checkIn) TaskComponent::Instance().TaskComplate(TaskType::Task2, 1, 1);
 }
 
 void FightLogic::CalculateFoodInCome(int food, Guest& guest) {

@@ -7,13 +7,18 @@
 #include "level/entities/EntityMgr.h"
 #include "level/scene/LevelMgr.h"
 #include "level/staff/Character.h"
+#include "liveevents/league/LeagueCompontent.h"
+#include "liveevents/savingpot/SavingPotComponent.h"
+#include "liveevents/signin/SignComponent.h"
+#include "liveevents/tasks/TaskComponent.h"
+#include "liveevents/winstreak/WinStreakComponent.h"
+#include "offers/giftbags/GiftBagCompontent.h"
 #include "progression/items/ItemComponent.h"
 #include "progression/items/ItemConf.h"
 #include "progression/levels/LevelCompontents.h"
 #include "progression/outfits/DressedCompontents.h"
 #include "ui/windows/WinName.h"
 #include "ui/windows/WindowMgr.h"
-#include "offers/giftbags/GiftBagCompontent.h"
 
 namespace bellhop {
 
@@ -137,8 +142,10 @@ void FightLogic::ChangeOutDataOnFail() {
     LevelCompontents& level = LevelCompontents::Instance();
     if (level.IsSpurLevel) return level.OnSpureLevelFail();
     ++GiftBagCompontent::Instance().levelFailNum;
+    TaskComponent::Instance().TaskComplate(TaskType::Task6, 1, 1);
     // The first level, and any level under unlimited energy, can be played without any.
     if (ItemComponent::Instance().Energy > 0) ItemComponent::Instance().SubItem(ItemId::Energy, 1);
+    WinStreakComponent::Instance().ResetWinStreakCount();
     level.SaveLevelFailNum(1);
 }
 
@@ -161,6 +168,16 @@ void FightLogic::ChangeOutDataOnVictory() {
     const int golds = LevelCompontents::Instance().golds;
     const int total = golds + DressedCompontents::Instance().ResultBonus(golds);
     ItemComponent::Instance().AddItemNum(ItemId::Gold, total);
+    const LevelCompontents& level = LevelCompontents::Instance();
+    if (level.IsSpurLevel) return;
+    TaskComponent& tasks = TaskComponent::Instance();
+    tasks.TaskComplate(TaskType::Task14, level.curChapter, total);
+    tasks.TaskComplate(TaskType::Task5, ItemId::Gold, total);
+    tasks.TaskComplate(TaskType::Task8, 1, 1);
+    tasks.TaskComplate(TaskType::Task16, level.curChapter, 1);
+    tasks.UpdateMainTask();
+    SavingPotComponent::Instance().StartSavingPot();
+    SavingPotComponent::Instance().AddDiamon();
 }
 
 void FightLogic::OnExit() {
@@ -197,7 +214,14 @@ void FightLogic::LeaveFight() {
     inFightScene = false;
     disco.Hide();
     WindowMgr::Instance().CloseWin(WinName::Fight);
-    if (!LevelCompontents::Instance().IsSpurLevel) GiftBagCompontent::Instance().OnLeaveFight();
+    SignComponent::Instance().UpdateSignStatus();
+    if (const LevelCompontents& level = LevelCompontents::Instance(); !level.IsSpurLevel) {
+        GiftBagCompontent::Instance().OnLeaveFight();
+        LeagueCompontent::Instance().UpdateRanks(false, true, false);
+        LeagueCompontent::Instance().UpdateData();
+        // That window goes on to the hotel view itself.
+        if (!level.isVictory && WinStreakComponent::Instance().OfferToKeep()) return;
+    }
     LevelMgr::Instance().EnterMain();
 }
 

@@ -9,6 +9,7 @@
 #include "engine/widgets/Text.h"
 #include "host/ads/AdMgr.h"
 #include "level/driver/FightLogic.h"
+#include "liveevents/tasks/TaskComponent.h"
 #include "progression/hotels/HotelConfigHepler.h"
 #include "progression/items/ItemComponent.h"
 #include "progression/levels/LevelCompontents.h"
@@ -30,6 +31,8 @@ constexpr int kCountedLines = 3;
 
 void AddGold(int num) {
     ItemComponent::Instance().AddItemNum(ItemId::Gold, num);
+    TaskComponent::Instance().TaskComplate(TaskType::Task14, LevelCompontents::Instance().curChapter, num);
+    TaskComponent::Instance().TaskComplate(TaskType::Task5, ItemId::Gold, num);
 }
 
 std::string OutfitBonusIcon() {

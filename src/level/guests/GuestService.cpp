@@ -11,6 +11,7 @@
 #include "level/scene/AttachControl.h"
 #include "level/scene/LevelMgr.h"
 #include "level/vehicles/PrivateCar.h"
+#include "liveevents/tasks/TaskComponent.h"
 #include "progression/levels/LevelCompontents.h"
 
 namespace bellhop {
@@ -90,6 +91,7 @@ void Guest::DoSomeThingBeforeLeave(StepEnd reason) {
     }
     badType = std::max(badType, curWaitType);
     if (reason == StepEnd::Angry) return OnGaveUp();
+    TaskComponent::Instance().TaskComplate(TaskType::Task1, CurNeedId(), 1);
     SoundMgr::Instance().PlaySound(SoundId::GuestServed);
     ShowLike();
     SetItem();
@@ -227,7 +229,8 @@ void Guest::Leave(OrderType orderType, bool fail) {
         case OrderType::Valet:
             keepAniMove = true;
             if (targetAttach) PlaceOn(targetAttach->GetPosIndex(ActorType::Guest));
-            if (PrivateCar* car = EntityMgr::Instance().GetGuestCar(*this); car && car->IsGetOff()) car->GuestBoarding();
+            if (PrivateCar* car = EntityMgr::Instance().GetGuestCar(*this); car && car->IsGetOff())
+                car->GuestBoarding();
             HeadFor(orderType);
             break;
         case OrderType::CarPack: keepAniMove = true; [[fallthrough]];
@@ -262,7 +265,8 @@ void Guest::OnFail() {
     needLeave = !isLoaded;
     if (needLeave || leaved) return;
     const OrderType place = targetAttach ? targetAttach->attachType : OrderType::Other;
-    if (place == OrderType::PostStation || place == OrderType::Leave || place == OrderType::CarPack) return StartLeaving();
+    if (place == OrderType::PostStation || place == OrderType::Leave || place == OrderType::CarPack)
+        return StartLeaving();
 
     RestTimer();
     HideItem();

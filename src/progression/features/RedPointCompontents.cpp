@@ -4,6 +4,11 @@
 
 #include "core/events/EvtManager.h"
 #include "core/save/DataUtils.h"
+#include "liveevents/battlepass/BattlePassCompontent.h"
+#include "liveevents/league/LeagueCompontent.h"
+#include "liveevents/savingpot/SavingPotComponent.h"
+#include "liveevents/tasks/TaskComponent.h"
+#include "liveevents/winstreak/WinStreakComponent.h"
 #include "offers/comeback/ComeBackCompontent.h"
 #include "offers/mail/MailCompontent.h"
 #include "progression/hotels/HotelsConf.h"
@@ -23,6 +28,12 @@ std::optional<bool> AnyProfitIsDue() {
 // Nothing leaves the listeners with what they were last told.
 std::optional<bool> IsOn(RedPointEvt badge) {
     switch (badge) {
+        case RedPointEvt::Achievement: return TaskComponent::Instance().HasMainTaskReward();
+        case RedPointEvt::TodayTask: return TaskComponent::Instance().CheckDailyComplateStatus();
+        case RedPointEvt::WinStreak: return WinStreakComponent::Instance().HasWinStreakReward();
+        case RedPointEvt::SavingPot: return SavingPotComponent::Instance().CanBuy();
+        case RedPointEvt::BattlePass: return BattlePassCompontent::Instance().HasRewards();
+        case RedPointEvt::League: return LeagueCompontent::Instance().RedPoint();
         case RedPointEvt::HotelProfit: return AnyProfitIsDue();
         case RedPointEvt::DailyGift: return GlobCompontents::Instance().CheckDailyGiftState();
         case RedPointEvt::System: return !DataUtils::HasKey(PlayerPrefsKey::SystemWinShow);

@@ -9,6 +9,7 @@
 #include "core/timers/TimeUtils.h"
 #include "engine/base/Log.h"
 #include "host/analytics/DataCollectMgr.h"
+#include "liveevents/tasks/TaskComponent.h"
 #include "progression/hotels/HotelsConf.h"
 #include "progression/items/ItemConf.h"
 #include "progression/levels/LevelCompontents.h"
@@ -115,6 +116,9 @@ void ItemComponent::SubItem(int id, int num) {
         SetCount(id, std::max(0, GetItemNum(id) - num));
         if (row->type == ItemType::MaxEnergy) {
             LowerMaxEnergy(num);
+        } else {
+            TaskComponent::Instance().TaskComplate(TaskType::Task4, id, num);
+            TaskComponent::Instance().TaskComplate(TaskType::Task10, 1, num);
         }
     }
     Announce(EvtName::OnItemNumChanged, {id});
@@ -126,6 +130,7 @@ void ItemComponent::AddMoney(int id, int num) {
         SetGold(Gold() + num);
     } else if (id == ItemId::Diamond) {
         DataUtils::SaveData(PlayerPrefsKey::DIAMONDS, Got += num);
+        TaskComponent::Instance().TaskComplate(TaskType::Task5, id, num);
     } else if (id == ItemId::Energy) {
         Energy = std::min(maxEnergy, Energy + num);
         DataUtils::SaveData(PlayerPrefsKey::ENERGY, Energy);
@@ -138,6 +143,7 @@ void ItemComponent::SubMoney(int id, int num) {
     if (num == 0) return;
     if (id == ItemId::Gold) {
         SetGold(Gold() - num);
+        TaskComponent::Instance().TaskComplate(TaskType::Task15, 1, num);
     } else if (id == ItemId::Diamond) {
         DataUtils::SaveData(PlayerPrefsKey::DIAMONDS, Got -= num);
     } else if (id == ItemId::Energy) {

@@ -9,6 +9,9 @@
 #include "host/analytics/DataCollectMgr.h"
 #include "level/entities/EntityMgr.h"
 #include "level/scene/LevelMgr.h"
+#include "liveevents/battlepass/BattlePassCompontent.h"
+#include "liveevents/league/LeagueCompontent.h"
+#include "liveevents/winstreak/WinStreakComponent.h"
 #include "offers/comeback/ComeBackCompontent.h"
 #include "offers/levelgifts/PassLevelRewardCompontent.h"
 #include "progression/hotels/HotelConfigHepler.h"
@@ -118,6 +121,8 @@ bool LevelCompontents::IsBackFromVictory() const {
 }
 
 void LevelCompontents::OnMainVictory() {
+    // The pass scores a win by the losses before it, so it goes first.
+    BattlePassCompontent::Instance().UpdateScore();
     SaveLevelFailNum(-1);
     PassLevelRewardCompontent::Instance().OnPassLevel();
 
@@ -126,7 +131,14 @@ void LevelCompontents::OnMainVictory() {
     CurMaxLevel = std::max(CurMaxLevel, curLevel);
     SaveProgress(curChapter, curLevel);
     if (const HotelsConf* hotel = CurHotel(); hotel && curLevel == hotel->requirement + 1) OnRequirementWon();
+
+    WinStreakComponent::Instance().OnLevelVictory();
+    BattlePassCompontent::Instance().UpdateData();
     ComeBackCompontent::Instance().OnPassLevel();
+    LeagueCompontent& league = LeagueCompontent::Instance();
+    league.AddScore(TargetTpye::Like, likeCount);
+    league.AddScore(TargetTpye::Smile, smileCount);
+    league.AddScore(TargetTpye::MatchKey, matchkeyCount);
 }
 
 void LevelCompontents::OnRequirementWon() {

@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "host/analytics/DataCollectMgr.h"
 #include "level/driver/FightLogic.h"
+#include "liveevents/tasks/TaskComponent.h"
 #include "progression/hotels/HotelConfigHepler.h"
 #include "progression/items/ItemComponent.h"
 #include "progression/levels/LevelCompontents.h"
@@ -91,10 +92,13 @@ void LevelCompontents::ChangeTargetNum(TargetTpye type, int num) {
 void LevelCompontents::ChangeTargetComplateNum(TargetTpye type) {
     if (type == TargetTpye::MatchKey) {
         ++matchkeyCount;
+        TaskComponent::Instance().TaskComplate(TaskType::Task13, 1, 1);
     } else if (type == TargetTpye::Like) {
         ++likeCount;
+        TaskComponent::Instance().TaskComplate(TaskType::Task3, 1, 1);
     } else if (type == TargetTpye::Smile) {
         ++smileCount;
+        TaskComponent::Instance().TaskComplate(TaskType::Task11, 1, 1);
     }
     ChangeTargetNum(type, 1);
 }

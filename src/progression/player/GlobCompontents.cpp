@@ -9,6 +9,7 @@
 #include "host/analytics/DataCollectMgr.h"
 #include "host/analytics/GuiYinMgr.h"
 #include "level/scene/LevelMgr.h"
+#include "liveevents/tasks/TaskComponent.h"
 #include "progression/features/RedPointCompontents.h"
 #include "progression/hotels/HotelsConf.h"
 #include "progression/items/ItemComponent.h"
@@ -54,6 +55,7 @@ void GlobCompontents::UpdateContinuityLoginDays() {
     if (!first) DataUtils::SaveData(PlayerPrefsKey::FirstLoginTime, now.ToString());
     DataUtils::SaveData(PlayerPrefsKey::LASTLOGINTIME, now.ToString());
     if (last && last->Date() >= now.Date()) return;
+    TaskComponent::Instance().TaskComplate(TaskType::Task12, 1, 1);
     if (first && first->Date().AddDays(1) == now.Date()) GuiYinMgr::CollectData(GuiYinAction::SecondStay);
 }
 

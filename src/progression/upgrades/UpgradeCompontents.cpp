@@ -9,6 +9,7 @@
 #include "core/util/VUtils.h"
 #include "engine/base/Log.h"
 #include "host/analytics/DataCollectMgr.h"
+#include "liveevents/tasks/TaskComponent.h"
 #include "progression/hotels/HotelConfigHepler.h"
 #include "progression/items/ItemComponent.h"
 #include "progression/items/NotEnoughWin.h"
@@ -145,16 +146,18 @@ void UpgradeCompontents::StartUpInstallation(const Row* row) {
     if (!items.GotEnoug(price->diamonds)) return GoBuyDiamonds();
     items.SubItem(ItemId::Gold, price->gold);
     items.SubItem(ItemId::Diamond, price->diamonds);
+    TaskComponent::Instance().TaskComplate(TaskType::Task9, LevelCompontents::Instance().curChapter, price->gold);
     OnUpLvSucceed();
     if (price->diamonds > 0) DataCollectMgr::Instance().CollectGotUes("直接升级");
 }
 
-void UpgradeCompontents::OnGoldExChanged(bool accepted, int /*price*/) {
+void UpgradeCompontents::OnGoldExChanged(bool accepted, int price) {
     if (!accepted) {
         WindowMgr::Instance().OpenWin(WinName::Upgrade);
         return;
     }
     DataCollectMgr::Instance().CollectGotUes("升级兑换金币");
+    TaskComponent::Instance().TaskComplate(TaskType::Task9, LevelCompontents::Instance().curChapter, price);
     OnUpLvSucceed();
     CheckOpenExpressWin();
 }
