@@ -5,11 +5,13 @@
 #include "core/tables/ConfigsMgr.h"
 #include "core/util/VUtils.h"
 #include "engine/scene/Scene.h"
+#include "tutorial/GuideCompontent.h"
 
 namespace bellhop {
 
 void ResMgr::InitStartRes() {
     AtlasMgr::Instance().InitRes();
+    GuideCompontent::Instance().InitGuideConfig();
     ConfigsMgr::Instance().InitConfigs([] { EvtManager::Instance().DispatchEvent(EvtName::OnResInited); });
 }
 

@@ -29,6 +29,7 @@
 #include "progression/player/GlobCompontents.h"
 #include "progression/profile/HeadCompontent.h"
 #include "progression/upgrades/UpgradeCompontents.h"
+#include "tutorial/GuideCompontent.h"
 
 namespace bellhop::DataUtils {
 namespace {
@@ -165,6 +166,7 @@ void InitCompontentsData() {
     GiftBagCompontent::Instance().InitData();
     ComeBackCompontent::Instance().InitData();
     LeagueCompontent::Instance().InitData();
+    GuideCompontent::Instance().InitData();
     GlobCompontents::Instance().InitData();
     MailCompontent::Instance().InitData();
     // Last, so that the features have seen when the previous run ended.

@@ -14,6 +14,7 @@
 #include "ui/animation/SpineAniHandle.h"
 #include "ui/controls/VButton.h"
 #include "ui/windows/WindowMgr.h"
+#include "tutorial/GuideCompontent.h"
 
 namespace bellhop {
 
@@ -67,7 +68,12 @@ void LevelItem::UpdateData(std::string_view pn) {
     UpdateNum();
     UpdateSelectStatus(unlock && (selected || free));
     if (free) Show("objSelected", false);
+    if (parentName == WinName::LevelData) TimerMgr::Instance().AddTimer(0, {this, &LevelItem::DoFoGuide});
     UpdateReconmendTip();
+}
+
+void LevelItem::DoFoGuide() {
+    if (GuideCompontent::Instance().Guideing() && conf->unlock == LevelCompontents::Instance().curLevel && !timerData) UpdateSelectStatus(true);
 }
 
 bool LevelItem::StartFreeUse() {

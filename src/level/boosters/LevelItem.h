@@ -26,6 +26,7 @@ private:
 
     void OnSelect();
     void Take(bool fromStock);
+    void DoFoGuide();
     bool StartFreeUse();
     void UpdateTime();
     void UpdateNum();

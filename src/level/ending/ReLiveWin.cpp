@@ -22,6 +22,7 @@
 #include "ui/UIExp.h"
 #include "ui/UIUtils.h"
 #include "ui/windows/WindowMgr.h"
+#include "tutorial/GuideCompontent.h"
 
 namespace bellhop {
 namespace {
@@ -105,6 +106,7 @@ void ReLiveWin::ShowOffer() {
     }
     const std::vector<int>& trigger = globals.GetDefultMoneyReliveLevel();
     if (level.FailNum > std::ssize(globals.GetReLiveCost(0)) || level.curLevel < trigger[0]) return GiveUp();
+    GuideCompontent::Instance().AttachCondition(GuideCondition::TeShuYinDao, Name());
     reliveCost = EntryOf(globals.GetReLiveCost(0), level.FailNum - 1, "the revive's diamond prices");
     reliveCostfhb = EntryOf(globals.GetReLiveCost(1), level.FailNum - 1, "the revive's prices in bells");
 

@@ -19,6 +19,7 @@
 #include "ui/controls/AutoSizeImage.h"
 #include "ui/controls/VButton.h"
 #include "ui/windows/WindowMgr.h"
+#include "tutorial/GuideCompontent.h"
 
 namespace bellhop {
 namespace {
@@ -124,6 +125,7 @@ void FightWin::OnThrow(std::string_view side, int hand) {
     TheWaiter().ChangeHanderId(0, hand, true);
     if (LevelCompontents::Instance().HasSomeCondition(FailCondition::Throw))
         FightLogic::Instance().OnAttachFail(FailCondition::Throw);
+    GuideCompontent::Instance().AttachCondition(GuideCondition::OnThrow);
 }
 
 void FightWin::OnClickPause() {

@@ -7,6 +7,7 @@
 #include "progression/mainscreen/MainWin.h"
 #include "progression/player/GlobCompontents.h"
 #include "ui/windows/WindowMgr.h"
+#include "tutorial/GuideCompontent.h"
 
 namespace bellhop {
 namespace {
@@ -27,6 +28,7 @@ bool OpenIfDue(std::string_view name) {
 }
 
 bool IsMainScreenFree() {
+    if (GuideCompontent::Instance().Guideing()) return false;
     const WindowMgr& windows = WindowMgr::Instance();
     return windows.HasShow(WinName::Main) && windows.HasWinLoaded(WinName::Main) && !windows.PopPanelHasChildShow();
 }

@@ -5,6 +5,7 @@
 #include "progression/hotels/HotelConfigHepler.h"
 #include "progression/levels/LevelCompontents.h"
 #include "ui/windows/WindowMgr.h"
+#include "tutorial/GuideCompontent.h"
 
 namespace bellhop {
 
@@ -27,6 +28,9 @@ void LevelCompontents::UnLockSpurLevel() {
 
 void LevelCompontents::ChangeSpurLevel(bool go) {
     WindowMgr& windows = WindowMgr::Instance();
+    // The guide that introduces the track shows it from its first level.
+    constexpr int kGuidedLevel = 12119;
+    if (go && GuideCompontent::Instance().Guideing() && curSpurlevel > kFirstSpurLevel && curLevel == kGuidedLevel) SaveSpurLevel(kFirstSpurLevel);
     IsSpurLevel = go;
     if (go) {
         UnLockSpurLevel();

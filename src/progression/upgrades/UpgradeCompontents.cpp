@@ -17,6 +17,8 @@
 #include "progression/outfits/DressedCompontents.h"
 #include "progression/player/GlobCompontents.h"
 #include "ui/windows/WindowMgr.h"
+#include "tutorial/GuideCompontent.h"
+#include "level/scene/LevelMgr.h"
 
 namespace bellhop {
 namespace {
@@ -183,7 +185,8 @@ void UpgradeCompontents::ChangeLv(int id) {
     if (IsMaxLv(*row)) return;
     const int level = GetHotelInstallationLevel(id) + 1;
     DataUtils::SaveData(PlayerPrefsKey::UpgradeItemLevel, id, level);
-    upOverList.push_back(row);
+    GuideCompontent::Instance().AttachCondition(GuideCondition::OnInstanationUp, id);
+    if (!GuideCompontent::Instance().Guideing()) upOverList.push_back(row);
     EvtManager::Instance().DispatchEvent(EvtName::OnUpGradeComplete, {id});
     DataCollectMgr::Instance().CollectSheBeiLv(id, level);
 }
@@ -232,6 +235,7 @@ float UpgradeCompontents::GetMiniOverTime() const {
 void UpgradeCompontents::OpenExpressWinFormMain() {
     WindowMgr& windows = WindowMgr::Instance();
     if (minTimeExpressId <= 0 || windows.PopPanelHasChildShow()) return;
+    if (GuideCompontent::Instance().Guideing() || LevelMgr::Instance().IsAutoOpening()) return;
     if (!windows.HasShow(WinName::Main) && !windows.HasShow(WinName::SpurLevel)) return;
     UpdateMinTimeExpress();
     CheckOpenExpressWin();

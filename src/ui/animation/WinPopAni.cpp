@@ -2,6 +2,7 @@
 
 #include "engine/scene/Fields.h"
 #include "ui/windows/WindowBase.h"
+#include "tutorial/GuideCompontent.h"
 
 namespace bellhop {
 
@@ -20,7 +21,7 @@ void WinPopAni::Describe(Fields& fields) {
 }
 
 void WinPopAni::OnEnable() {
-    Play(popAnimData, nullptr);
+    Play(popAnimData, {this, [this] { GuideCompontent::Instance().AttachCondition(GuideCondition::OnWinShowEnd, GetObject()->Name()); }});
 }
 
 void WinPopAni::CloseWinAnim(Action callback) {

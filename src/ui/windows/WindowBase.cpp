@@ -13,6 +13,7 @@
 #include "ui/animation/ClipEventAttach.h"
 #include "ui/controls/VButton.h"
 #include "ui/windows/WindowMgr.h"
+#include "tutorial/GuideCompontent.h"
 
 namespace bellhop {
 
@@ -102,6 +103,7 @@ void WindowBase::OnWinInit() {
     AddListener();
     OnShow();
     if (!stillShowing()) return;
+    GuideCompontent::Instance().AttachCondition(GuideCondition::OnWinShow, winName);
     EvtManager::Instance().DispatchEvent(EvtName::OnWinShow, {winName});
     if (stillShowing()) DoShowAni();
 }
@@ -152,11 +154,14 @@ void WindowBase::OnAniComplate() {
     closing ? OnHideAniComplate() : OnShowAniComplate();
 }
 
-void WindowBase::OnShowAniComplate() {}
+void WindowBase::OnShowAniComplate() {
+    GuideCompontent::Instance().AttachCondition(GuideCondition::OnWinShowEnd, winName);
+}
 
 void WindowBase::OnHideAniComplate() {
     transform->SetActive(false);
     EvtManager::Instance().DispatchEvent(EvtName::OnWinHide, {winName});
+    GuideCompontent::Instance().AttachCondition(GuideCondition::OnWinHide, winName);
     if (!hideBackWin.empty()) WindowMgr::Instance().OpenWin(std::string(hideBackWin));
 }
 

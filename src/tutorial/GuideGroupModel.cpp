@@ -1,0 +1,214 @@
+#include "tutorial/GuideGroupModel.h"
+
+#include <algorithm>
+
+#include "core/tables/StringConfMgr.h"
+#include "engine/animation/Animator.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Fields.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
+#include "host/analytics/DataCollectMgr.h"
+#include "level/scene/LevelMgr.h"
+#include "level/scene/SceneControl.h"
+#include "tutorial/GuideCompontent.h"
+#include "ui/windows/WindowMgr.h"
+
+namespace bellhop {
+namespace {
+
+constexpr float kWidestText = 663;
+constexpr Vec2 kDialogMargin{92, 72};
+constexpr Vec2 kHoleMargin{14, 14};
+
+Rect WorldToCanvas(const Rect& world) {
+    return {WindowMgr::Instance().WorldToUIPoints(world.min), WindowMgr::Instance().WorldToUIPoints(world.max)};
+}
+
+// "UpgradeWin/btnUp": each name at any depth below the one before, among what is shown.
+Object* FindShown(const Object& below, std::string_view path) {
+    const size_t slash = path.find('/');
+    for (const auto& child : below.Children()) {
+        if (!child->IsActiveInTree()) continue;
+        const bool named = child->Name() == path.substr(0, slash);
+        if (named && slash == path.npos) return child.get();
+        if (Object* found = FindShown(*child, named ? path.substr(slash + 1) : path)) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void GuideStepModel::Describe(Fields& fields) {
+    std::string kitName;
+    fields("name", kitName);
+    fields("id", id);
+    fields("showC", showC);
+    fields("orShowC", orShowC);
+    fields("hideC", hideC);
+    fields("showEvt", showEvt);
+    fields("hideEvt", hideEvt);
+    fields("delayShow", delayShow);
+    fields("over", over);
+    fields("overAttach", overAttach);
+    fields("sceneStep", sceneStep);
+    fields("boxPos", boxPos);
+    fields("boxSize", boxSize);
+    fields("holeType", holeType);
+    fields("dialogId", dialogId);
+    fields("dialogPos", dialogPos);
+    fields("saveGroup", saveGroup);
+    fields("enable", enable);
+}
+
+void GuideGroupModel::Describe(Fields& fields) {
+    fields.Records("step", guideSteps);
+    if (fields.Source() && guideSteps.empty()) fields.Source()->Fail("a guide needs a step");
+}
+
+void GuideGroupModel::OnCreate() {
+    hole = Require<HoleImage>(".");
+    showAlpha = std::exchange(Require<HoleOverlay>(".")->color.a, 0);
+}
+
+void GuideGroupModel::Begin() {
+    ShowStep(0);
+    GuideCompontent::Instance().AttachCondition(GuideCondition::OnWinShow, WinName::Guide);
+}
+
+void GuideGroupModel::TestPos(int index) {
+    if (index >= 0 && index < std::ssize(guideSteps)) Place(guideSteps[index]);
+}
+
+void GuideGroupModel::ShowStep(int index) {
+    curIndex = index;
+    curStep = &guideSteps[index];
+    nextStep = nullptr;
+    hole->isPassEvent = displayed = false;
+    DataCollectMgr::Instance().CollectStep(curStep->id);
+    if (curStep->delayShow <= 0) return Display();
+    delayTimer = TimerMgr::Instance().AddTimer(curStep->delayShow, {this, &GuideGroupModel::Display}, false);
+}
+
+void GuideGroupModel::Display() {
+    const GuideStepModel& step = *curStep;
+    delayTimer = {};
+    displayed = true;
+    if (!Place(step)) {
+        // A step that points at nothing could never be finished, and the overlay would hold the game for good.
+        Log::Warning("the guide step {} has no target; {} ends here", step.id, GetObject()->Name());
+        for (; curIndex < std::ssize(guideSteps); ++curIndex) {
+            for (const GuideEventData& event : guideSteps[curIndex].hideEvt) {
+                if (event.evt == GuideEvent::ResumeFightTime || event.evt == GuideEvent::ResumeGuestMove) DoShowOrHideEvt(event);
+            }
+        }
+        Save();
+        return GuideCompontent::Instance().OnGroupEnd();
+    }
+    if (step.hideC.condition == GuideCondition::OnClickScreen) {
+        hole->screenBack = [] { GuideCompontent::Instance().AttachCondition(GuideCondition::OnClickScreen); };
+    } else if (step.hideC.condition == GuideCondition::OnShowedTime) {
+        delayTimer = TimerMgr::Instance().AddTimer(TryParse<float>(step.hideC.param).value_or(0), {this, &GuideGroupModel::HideStep}, false);
+    } else {
+        hole->isPassEvent = true;
+        hole->holeBack = {this, [this](Vec2 position) { OnClickHole(position); }};
+    }
+    DoEvt(step.showEvt);
+}
+
+std::optional<Rect> GuideGroupModel::HoleOf(const GuideStepModel& step) const {
+    if (!step.over.empty()) {
+        const Object* control = FindShown(*WindowMgr::Instance().CanvasRect(), step.over);
+        if (!control) return std::nullopt;
+        return Rect{control->WorldRect().min - kHoleMargin, control->WorldRect().max + kHoleMargin};
+    }
+    if (!step.overAttach.empty()) {
+        const auto& attaches = LevelMgr::Instance().SceneCtl()->attachCtls;
+        const auto attach = std::ranges::find(attaches, step.overAttach, &AttachControl::name);
+        return attach != attaches.end() ? std::optional(WorldToCanvas(attach->TapRect())) : std::nullopt;
+    }
+    const Rect box{step.boxPos - step.boxSize / 2, step.boxPos + step.boxSize / 2};
+    return step.sceneStep ? WorldToCanvas(box) : box;
+}
+
+bool GuideGroupModel::Place(const GuideStepModel& step) {
+    const std::optional<Rect> box = HoleOf(step);
+    if (!box) return false;
+    const bool anywhere = step.hideC.condition == GuideCondition::OnClickScreen;
+    if (!box->IsEmpty()) {
+        Object* frame = Require(step.holeType == HoleType::Rect ? "objBox" : "objRing");
+        frame->SetLocalPosition(box->Center());
+        frame->SetSize(box->Size());
+        frame->SetActive(true);
+        hole->SetSingleTargetHole(frame, step.holeType);
+        Require("objTip")->SetLocalPosition(box->Center());
+        Require("objTip")->SetActive(!anywhere && step.hideC.condition != GuideCondition::OnShowedTime);
+    }
+    if (step.dialogId != 0) ShowDialog(step, box->IsEmpty() ? std::nullopt : box);
+    Require<HoleOverlay>(".")->color.a = !anywhere && (step.dialogId != 0 || !box->IsEmpty()) ? showAlpha : 0;
+    return true;
+}
+
+void GuideGroupModel::ShowDialog(const GuideStepModel& step, std::optional<Rect> box) {
+    Object* dialog = Require("objDialog");
+    auto* text = dialog->Require<Text>("desbg/des");
+    text->SetText(Localized(step.dialogId));
+    text->GetObject()->SetSize({std::min(text->PreferredSize().x + 1, kWidestText), 0});
+    text->GetObject()->SetSize({text->GetObject()->Size().x, text->PreferredSize().y});
+    dialog->Require("desbg")->SetSize(text->GetObject()->Size() + kDialogMargin);
+    dialog->Require("desbg/objMore")->SetActive(step.hideC.condition == GuideCondition::OnClickScreen);
+
+    // In the half of the screen that the hole is not in.
+    const Vec2 clear = Require(box && box->Center().y < 0 ? "posHigh" : "posLow")->LocalPosition();
+    dialog->SetLocalPosition(step.dialogPos.value_or(clear));
+    dialog->SetActive(true);
+    dialog->Require<Animator>(".")->Play("DialogShow");
+}
+
+void GuideGroupModel::OnClickHole(Vec2 position) {
+    if (!curStep) return;
+    if (curStep->hideC.condition == GuideCondition::None) return HideStep();
+    if (curStep->hideC.condition == GuideCondition::OnClickAttach) LevelMgr::Instance().CheckClickWhenGuide(position);
+}
+
+bool GuideGroupModel::Attach(GuideCondition condition, std::string_view param) {
+    if (delayTimer || doEvt) return false;
+    if (curStep && curStep->hideC.Matches(condition, param)) {
+        HideStep();
+        return true;
+    }
+    const bool due = !curStep && nextStep && (nextStep->showC.Matches(condition, param) || nextStep->orShowC.Matches(condition, param));
+    if (due) ShowStep(curIndex);
+    return due;
+}
+
+void GuideGroupModel::HideStep() {
+    std::exchange(delayTimer, {}).Reset();
+    hole->ResetHole();
+    for (const char* mark : {"objBox", "objRing", "objTip"}) Require(mark)->SetActive(false);
+    if (curStep->dialogId != 0) Require<Animator>("objDialog")->Play("DialogHide");
+    Require<HoleOverlay>(".")->color.a = 0;
+
+    DoEvt(curStep->hideEvt);
+    if (curStep->saveGroup) Save();
+    while (++curIndex < std::ssize(guideSteps) && !guideSteps[curIndex].enable) continue;
+    nextStep = curIndex < std::ssize(guideSteps) ? &guideSteps[curIndex] : nullptr;
+    curStep = nullptr;
+    if (!nextStep) {
+        Save();
+        GuideCompontent::Instance().OnGroupEnd();
+    }
+    GuideCompontent::Instance().AttachCondition(GuideCondition::OnLastHide);
+}
+
+void GuideGroupModel::Save() {
+    if (!std::exchange(saved, true)) GuideCompontent::Instance().SaveGroup(GetObject()->Name());
+}
+
+void GuideGroupModel::DoEvt(const std::vector<GuideEventData>& events) {
+    doEvt = true;
+    for (const GuideEventData& event : events) DoShowOrHideEvt(event);
+    doEvt = false;
+}
+
+}  // namespace bellhop

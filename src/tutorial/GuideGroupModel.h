@@ -1,0 +1,79 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/timers/TimerMgr.h"
+#include "tutorial/GuideCondition.h"
+#include "tutorial/GuideEvent.h"
+#include "tutorial/HoleImage.h"
+
+namespace bellhop {
+
+// One <step> of a guide. It waits for `showC`, shows a dialog and a marked hole, and goes away on `hideC`: by default
+// at a click in the hole. docs/content.md says how guides are written.
+struct GuideStepModel {
+    void Describe(Fields& fields);
+
+    std::string id;  // for analytics
+    GuideConditionData showC{GuideCondition::OnLastHide};
+    GuideConditionData orShowC;
+    GuideConditionData hideC;
+    std::vector<GuideEventData> showEvt;
+    std::vector<GuideEventData> hideEvt;
+    float delayShow = 0;
+
+    // The hole lies around a control, an attach point's tap area, or a box: in the world for a scene step, else on
+    // the canvas.
+    std::string over;
+    std::string overAttach;
+    bool sceneStep = false;
+    Vec2 boxPos;
+    Vec2 boxSize;
+    HoleType holeType = HoleType::Rect;
+
+    int dialogId = 0;
+    std::optional<Vec2> dialogPos;  // by default clear of the hole
+    bool saveGroup = false;
+    bool enable = true;
+};
+
+// Runs a guide's steps one after the other, over an overlay that takes every touch until the last has hidden.
+class GuideGroupModel final : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    void Begin();
+    // True when the report has shown or hidden a step.
+    bool Attach(GuideCondition condition, std::string_view param);
+    // The step that is on screen, if any.
+    const GuideStepModel* ShownStep() const { return delayTimer && !displayed ? nullptr : curStep; }
+    // For looking at the layout: shows a step without its events, and runs nothing.
+    void TestPos(int index);
+
+private:
+    void OnCreate() override;
+    void ShowStep(int index);
+    void Display();
+    bool Place(const GuideStepModel& step);
+    std::optional<Rect> HoleOf(const GuideStepModel& step) const;
+    void ShowDialog(const GuideStepModel& step, std::optional<Rect> hole);
+    void OnClickHole(Vec2 position);
+    void HideStep();
+    void Save();
+    void DoEvt(const std::vector<GuideEventData>& events);
+
+    std::vector<GuideStepModel> guideSteps;
+    Ref<HoleImage> hole;
+    float showAlpha = 0;
+    const GuideStepModel* curStep = nullptr;
+    const GuideStepModel* nextStep = nullptr;
+    int curIndex = -1;
+    TimerData delayTimer;
+    bool displayed = false;
+    bool saved = false;
+    bool doEvt = false;
+};
+
+}  // namespace bellhop

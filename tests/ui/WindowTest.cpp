@@ -1,0 +1,137 @@
+#include "core/events/EvtManager.h"
+#include "engine/platform/Input.h"
+#include "engine/widgets/Text.h"
+#include "support/GameTest.h"
+#include "ui/UIUtils.h"
+#include "ui/windows/WindowMgr.h"
+
+namespace bellhop {
+namespace {
+
+struct WindowTest : GameTest {
+    WindowTest() { StartBare(); }
+
+    static WindowMgr& Windows() { return WindowMgr::Instance(); }
+    static void Tap(const Object& target) {
+        Input::Press(0, Canvas::ToScreen() * target.Position());
+        Input::Release(0, Canvas::ToScreen() * target.Position());
+        RunFrames(2);
+    }
+    static int ActiveTips() {
+        int count = 0;
+        for (const auto& tip : Windows().TipPanel()->Children()) count += tip->IsActiveInTree();
+        return count;
+    }
+};
+
+// It borrows a real template, and hides itself in the first call of its timer.
+struct ImpatientWin final : WindowBase {
+    void Init(std::string_view, Object* panel) override { WindowBase::Init(WinName::SurePop, panel); }
+    void OnShow() override { AddSecondsUpdateTimer(); }
+    void SecondsUpdate() override { ++ticks, Hide(); }
+    int ticks = 0;
+};
+
+struct TemplatelessWin final : WindowBase {};
+
+TEST_F(WindowTest, TheShieldIsRaisedOnceForALoadHoweverOftenTheWindowIsAskedFor) {
+    const auto shown = Record(EvtName::OnWinShow);
+    UIUtils::ShowSurePop("?");
+    Windows().CloseWin(WinName::SurePop);
+    UIUtils::ShowSurePop("?");
+    EXPECT_FALSE(Windows().CanClick());
+    RunFrames(1);
+    EXPECT_TRUE(Windows().CanClick());
+    EXPECT_EQ(shown->size(), 1u);
+
+    // A window that was never shown must not lower someone else's raise.
+    Windows().SetClickStatus(false);
+    Windows().GetWindow(WinName::NetConect);
+    RunFrames(1);
+    EXPECT_FALSE(Windows().CanClick());
+}
+
+TEST_F(WindowTest, AWindowThatCannotLoadLeavesInputFree) {
+    WindowMgr::Register<TemplatelessWin>();
+    Windows().OpenWin("TemplatelessWin");
+    EXPECT_EQ(Windows().OpenWin("NoSuchWin"), nullptr);
+    RunFrames(2);
+    EXPECT_TRUE(Windows().CanClick());
+    EXPECT_EQ(Windows().GetWindow<WindowBase>("TemplatelessWin"), nullptr);
+    EXPECT_EQ(TakeErrors(), 3);
+}
+
+TEST_F(WindowTest, AHideInsideOnShowEndsTheShowAndItsTimer) {
+    WindowMgr::Register<ImpatientWin>();
+    const auto shown = Record(EvtName::OnWinShow);
+    const auto* window = static_cast<ImpatientWin*>(Windows().OpenWin("ImpatientWin"));
+    RunSeconds(3);
+    EXPECT_EQ(window->ticks, 1);
+    EXPECT_TRUE(shown->empty());
+    EXPECT_FALSE(window->GetObject()->IsActiveSelf());
+}
+
+TEST_F(WindowTest, ADoubleTapConfirmsOnceAndTheBackLinkOpensAfterTheClose) {
+    int confirmed = 0;
+    UIUtils::ShowSurePop("?", [&] { ++confirmed; });
+    Windows().GetWindow(WinName::SurePop)->SetHideBackWin(WinName::NetConect);
+    RunSeconds(0.5f);
+    const Object& content = *Windows().PopPanel()->Require("SurePopWin/content");
+    Tap(*content.Require("btnSure"));
+    Tap(*content.Require("btnSure"));
+    EXPECT_FALSE(Windows().HasShow(WinName::NetConect));
+    RunSeconds(0.17f);
+    EXPECT_EQ(confirmed, 1);
+    EXPECT_TRUE(Windows().HasShow(WinName::NetConect));
+}
+
+TEST_F(WindowTest, ADisposedWindowIsReleasedUnlessItIsOpenedAgainInTime) {
+    UIUtils::ShowNetConect(70013);
+    RunFrames(1);
+    const Ref<WindowBase> window = Windows().GetWindow(WinName::NetConect);
+    UIUtils::HideNetConect();
+    UIUtils::ShowNetConect(70013);
+    RunSeconds(0.5f);
+    EXPECT_TRUE(window);
+    UIUtils::HideNetConect();
+    RunSeconds(0.5f);
+    EXPECT_FALSE(window);
+    EXPECT_EQ(Windows().PopPanel()->ChildCount(), 0);
+}
+
+TEST_F(WindowTest, ToastsKeepHalfASecondApartAndAreUsedAgain) {
+    for (int i = 0; i < 3; ++i) {
+        UIUtils::ShowPopAlert(0, "hello");
+        RunSeconds(0.3f);
+    }
+    EXPECT_EQ(ActiveTips(), 2);
+    RunSeconds(3);
+    UIUtils::ShowPopAlert(0, "again");
+    EXPECT_EQ(ActiveTips(), 1);
+    EXPECT_EQ(Windows().TipPanel()->ChildCount(), 2);
+}
+
+TEST_F(WindowTest, ThereIsNeverMoreThanOneLoadingOverlay) {
+    UIUtils::ShowLoading();
+    UIUtils::HideLoading();
+    UIUtils::ShowLoading();
+    RunFrames(2);
+    UIUtils::ShowLoading();
+    RunFrames(2);
+    EXPECT_EQ(ActiveTips(), 1);
+    UIUtils::HideLoading();
+    UIUtils::HideLoading();
+    EXPECT_EQ(ActiveTips(), 0);
+}
+
+TEST_F(WindowTest, ATipShowsTheLatestRequestUntilATouch) {
+    UIUtils::ShowDesTip("first", {});
+    UIUtils::ShowDesTip("second", {});
+    RunFrames(2);
+    EXPECT_EQ(Windows().TipPanel()->GetComponentInChildren<Text>()->GetText(), "second");
+    Tap(*Windows().TipPanel());
+    EXPECT_EQ(ActiveTips(), 0);
+}
+
+}  // namespace
+}  // namespace bellhop
