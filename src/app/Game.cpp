@@ -11,6 +11,7 @@
 #include "offers/Types.h"
 #include "progression/Types.h"
 #include "ui/Types.h"
+#include "tutorial/Types.h"
 
 namespace bellhop::Game {
 
@@ -21,6 +22,7 @@ void RegisterTypes() {
     RegisterHostTypes();
     RegisterProgressionTypes();
     RegisterLevelTypes();
+    RegisterTutorialTypes();
     RegisterOffersTypes();
 }
 

@@ -9,12 +9,22 @@
 #include "level/scene/SceneControl.h"
 #include "level/scene/StandPosMap.h"
 #include "level/staff/CharacterTip.h"
+#include "level/boosters/LevelItem.h"
+#include "level/ending/FailWin.h"
+#include "level/ending/FightResultWin.h"
+#include "level/ending/ReLiveWin.h"
+#include "level/hud/FightPauseWin.h"
+#include "level/hud/FightWin.h"
+#include "level/hud/LevelTargetWin.h"
+#include "ui/windows/WindowMgr.h"
 
 namespace bellhop {
 
 void RegisterLevelTypes() {
     ComponentTypes::Register<SceneControl, StandPosMap, CameraController, HotelInstallationModel, OrderText>();
     ComponentTypes::Register<MoveControl, GuestPatience, CharacterTip>();
+    ComponentTypes::Register<LevelItem>();
+    WindowMgr::Register<FightWin, LevelTargetWin, FightPauseWin, FightExitWin, FightResultWin, ReLiveWin, FailWin>();
 }
 
 }  // namespace bellhop

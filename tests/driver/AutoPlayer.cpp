@@ -19,6 +19,7 @@
 #include "level/staff/Character.h"
 #include "progression/levels/LevelCompontents.h"
 #include "ui/windows/WindowMgr.h"
+#include "driver/Guides.h"
 
 namespace bellhop {
 namespace {
@@ -99,6 +100,7 @@ std::optional<bool> AutoPlayer::Play(float seconds) {
     for (long nextTap = 0; fight.IsUndecided(); driver.Frame()) {
         const long now = Time::FrameCount();
         if (now >= end) return std::nullopt;
+        if (FollowGuideOnce(driver)) continue;
         if (now < nextTap || now % 3 != 0 || fight.Pause() || !WindowMgr::Instance().CanClick()) continue;
         Watch();
         if (Act()) nextTap = now + pause;

@@ -15,6 +15,7 @@
 #include "engine/platform/Engine.h"
 #include "engine/platform/Prefs.h"
 #include "engine/platform/Random.h"
+#include "tutorial/GuideCompontent.h"
 
 namespace bellhop {
 namespace {
@@ -78,6 +79,7 @@ public:
                      "Use a data folder of its own, stop at the first failure, and fail on logged errors");
         app.add_option("--resume", next)->group("");
         app.add_flag("--failed", failed)->group("");
+        app.add_flag_callback("--tutorial-off", [] { GuideCompontent::Instance().SwitchOff(); })->group("");
         app.add_option("script", scriptPath, "The commands");
         CLI11_PARSE(app, argc, argv);
 
@@ -144,6 +146,7 @@ private:
                                            Clock::Now().AddSeconds(1 + secondsOff).ToString()});
         if (!words.Empty()) arguments.insert(arguments.end(), {"--app", words.Word()});
         if (failed) arguments.emplace_back("--failed");
+        if (driver.tutorialOff) arguments.emplace_back("--tutorial-off");
         std::vector<char*> pointers;
         for (std::string& argument : arguments) pointers.push_back(argument.data());
         pointers.push_back(nullptr);

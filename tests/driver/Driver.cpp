@@ -16,6 +16,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Renderer.h"
 #include "ui/windows/WindowMgr.h"
+#include "driver/Guides.h"
 
 namespace bellhop {
 namespace {
@@ -77,6 +78,7 @@ Driver::Driver(Options driverOptions) : options(std::move(driverOptions)) {
     AddExpectations(*this);
     AddHostCommands(*this);
     AddPlayCommands(*this);
+    AddGuideCommands(*this);
     AddMailCommands(*this);
 }
 

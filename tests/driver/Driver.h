@@ -65,6 +65,7 @@ public:
     std::vector<std::function<void()>> beforeStart;
     Json lastAnswer;
     int errorsAccountedFor = 0;
+    bool tutorialOff = false;
 
     bool HasStarted() const { return started; }
     void Frame();

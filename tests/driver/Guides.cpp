@@ -47,6 +47,7 @@ void AddGuideCommands(Driver& driver) {
     driver.Add("tutorial off", [&](Words&, Json&) {
         if (driver.HasStarted()) throw CommandFailed("this is only possible before the first frame");
         GuideCompontent::Instance().SwitchOff();
+        driver.tutorialOff = true;
     });
     driver.Add("follow", [&](Words& words, Json&) { Follow(driver, words.Rest()); });
 }

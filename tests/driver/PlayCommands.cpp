@@ -9,6 +9,7 @@
 #include "progression/levels/LevelCompontents.h"
 #include "progression/upgrades/UpgradeCompontents.h"
 #include "ui/windows/WindowMgr.h"
+#include "driver/Guides.h"
 
 namespace bellhop {
 namespace {
@@ -41,7 +42,7 @@ bool TryTap(Driver& driver, const std::string& path) {
 
 // Takes a step every quarter of a second, for at most two minutes.
 void StepUntil(Driver& driver, std::string_view goal, const std::function<bool()>& step) {
-    for (int steps = 0; !step(); ++steps) {
+    for (int steps = 0; FollowGuideOnce(driver) || !step(); ++steps) {
         if (steps == 480)
             throw CommandFailed(Format("{} was not reached; windows: {}", goal, Json::MakeArray(Sight::Windows()).Dump()));
         driver.Run(0.25f);

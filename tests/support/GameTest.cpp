@@ -18,6 +18,7 @@
 #include "engine/platform/Prefs.h"
 #include "engine/platform/Random.h"
 #include "engine/scene/Scene.h"
+#include "tutorial/GuideCompontent.h"
 
 namespace bellhop {
 
@@ -28,6 +29,7 @@ GameTest::GameTest() {
     Random::Seed(1);
     Prefs::Open(dataDir.Path());
     Game::RegisterTypes();
+    GuideCompontent::Instance().SwitchOff();
     Game::Configure(dataDir.Path());
 }
 

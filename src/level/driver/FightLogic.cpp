@@ -11,6 +11,8 @@
 #include "progression/levels/LevelCompontents.h"
 #include "ui/windows/WinName.h"
 #include "ui/windows/WindowMgr.h"
+#include "tutorial/GuideCompontent.h"
+#include "level/hud/FightWin.h"
 
 namespace bellhop {
 
@@ -77,6 +79,7 @@ bool FightLogic::EnterSpuerLevel() {
 
 void FightLogic::OnEnterFight() {
     inFightScene = true;
+    GuideCompontent::Instance().AttachCondition(GuideCondition::OnEnterLevel, LevelCompontents::Instance().curLevel);
     if (ShowsBanner()) {
         WindowMgr::Instance().OpenWin(WinName::LevelTarget, {false});
     } else {
@@ -107,6 +110,7 @@ void FightLogic::OfficiallBegin() {
     ChangeStaffSpeed();
     AddOrderInterval();
     AddGuestCreatTimer(0);
+    GuideCompontent::Instance().AttachCondition(GuideCondition::OnFightStart, LevelCompontents::Instance().curLevel);
 }
 
 void FightLogic::UpdateTime() {
@@ -187,8 +191,9 @@ void FightLogic::ShowDisco() {
     discoTimer = TimerMgr::Instance().AddTimer(kDiscoSeconds, {&disco, &EffectSlot::Hide}, false);
 }
 
-void FightLogic::MoveTarget(Vec2 /*startPos*/, TargetTpye targetTpye) {
+void FightLogic::MoveTarget(Vec2 startPos, TargetTpye targetTpye) {
     if (!fighting || !LevelCompontents::Instance().IsCurTarget(targetTpye)) return;
+    if (auto* hud = WindowMgr::Instance().GetWindow<FightWin>(WinName::Fight)) hud->MoveTarget(startPos, targetTpye);
 }
 
 void FightLogic::PauseFight() {

@@ -13,6 +13,7 @@
 #include "progression/outfits/DressedCompontents.h"
 #include "progression/upgrades/UpgradeCompontents.h"
 #include "ui/animation/SpineAniHandle.h"
+#include "tutorial/GuideCompontent.h"
 
 namespace bellhop {
 
@@ -110,6 +111,7 @@ void HotelInstallation::PlayWork() {
 void HotelInstallation::OnClick(AttachControl& attacher) {
     if (!unLock) return;
     AddCharacterMoveEvent(attacher);
+    GuideCompontent::Instance().AttachCondition(GuideCondition::OnClickAttach, NameOf(attacher.attachType));
 }
 
 void HotelInstallation::AddCharacterMoveEvent(AttachControl& attacher) {

@@ -6,6 +6,7 @@
 #include "level/scene/AttachControl.h"
 #include "level/staff/Character.h"
 #include "progression/upgrades/UpgradeCompontents.h"
+#include "tutorial/GuideCompontent.h"
 
 namespace bellhop {
 
@@ -114,6 +115,7 @@ void Kitchen::OnThingMakeEnd() {
     } else if (chef) {
         chef->PlayAni(AniName::idle, true);
     }
+    GuideCompontent::Instance().AttachCondition(GuideCondition::OnFoodMaked, curOutPutId);
 }
 
 void Kitchen::OnPause() {

@@ -10,6 +10,7 @@
 #include "level/scene/AttachControl.h"
 #include "level/scene/LevelMgr.h"
 #include "level/staff/Character.h"
+#include "tutorial/GuideCompontent.h"
 
 namespace bellhop {
 
@@ -82,6 +83,7 @@ void Lodging::OnClick(AttachControl& attacher) {
     } else if (roomStatus == RoomStatus::Clean || attacher.GetWaitingGuest() || HasHalfShowDrop()) {
         AddCharacterMoveEvent(attacher);
     }
+    GuideCompontent::Instance().AttachCondition(GuideCondition::OnClickAttach, NameOf(attacher.attachType));
 }
 
 void Lodging::OnCharacterArrived(Character& character, AttachControl& attach) {
@@ -113,6 +115,7 @@ void Lodging::StartCleaning(Character& character, int hand) {
 
 void Lodging::OnThingMakeEnd() {
     HotelInstallation::OnThingMakeEnd();
+    GuideCompontent::Instance().AttachCondition(GuideCondition::OnFoodMaked);
 }
 
 void Lodging::AutoClean() {

@@ -7,6 +7,7 @@
 #include "level/staff/Character.h"
 #include "progression/hotels/HotelRows.h"
 #include "ui/animation/SpineAniHandle.h"
+#include "tutorial/GuideCompontent.h"
 
 namespace bellhop {
 
@@ -58,6 +59,7 @@ void Machine::OnThingMakeEnd() {
         ShowPlate(makedFoodNum++, true);
         if (makedFoodNum < GetMakeNum()) MakeFood();
     }
+    GuideCompontent::Instance().AttachCondition(GuideCondition::OnFoodMaked, curOutPutId);
 }
 
 void Machine::GetMakedFood() {

@@ -3,6 +3,7 @@
 #include "core/tables/GlobalConfMgr.h"
 #include "level/scene/AttachControl.h"
 #include "level/staff/Character.h"
+#include "tutorial/GuideCompontent.h"
 
 namespace bellhop {
 
@@ -45,6 +46,7 @@ void Steamer::OnSteamed() {
     ShowPlate(makedFoodNum++, true);
     --curCanMakeNum > 0 ? MakeFood() : PlayIdle();
     curOutPutId = thingModel->GetOutIdByIndex(0);
+    GuideCompontent::Instance().AttachCondition(GuideCondition::OnFoodMaked, curOutPutId);
 }
 
 void Steamer::OnCharacterArrived(Character& character, AttachControl& attach) {

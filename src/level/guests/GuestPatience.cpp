@@ -13,6 +13,7 @@
 #include "progression/hotels/HotelConfigHepler.h"
 #include "progression/levels/LevelCompontents.h"
 #include "ui/UIExp.h"
+#include "tutorial/GuideCompontent.h"
 
 namespace bellhop {
 
@@ -65,6 +66,7 @@ void GuestPatience::Show(float time, bool curWait, int needId, int cicleNum) {
         SetActive(true);
         PlayClip(curWait ? "GuestOrderShow" : "GuestOrderHelfShow");
         itemRoot->SetEnabled(curWait);
+        GuideCompontent::Instance().AttachCondition(GuideCondition::OnGuestShowNeed, needId);
     } else if (curWait && !itemRoot->IsEnabled()) {
         PlayClip("GuestOrderHelfToAll");
         itemRoot->SetEnabled(true);

@@ -17,6 +17,7 @@
 #include "level/scene/LevelMgr.h"
 #include "level/vehicles/PrivateCar.h"
 #include "progression/levels/LevelCompontents.h"
+#include "tutorial/GuideCompontent.h"
 
 namespace bellhop {
 
@@ -65,6 +66,7 @@ void Guest::RuChange() {
         default: break;
     }
     MoveToAttach();
+    GuideCompontent::Instance().AttachCondition(GuideCondition::OnGuestLoad);
 }
 
 // Sets out for the step at `pathIndex`, passing over any that this hotel has no place for, or leaves after the last.
@@ -84,6 +86,7 @@ void Guest::MoveToAttach() {
         }
     }
     Leave(OrderType::Leave, false);
+    GuideCompontent::Instance().AttachCondition(GuideCondition::OnGuestLeaveAttach, NameOf(curOrderType));
 }
 
 void Guest::LeaveCurAttach() {

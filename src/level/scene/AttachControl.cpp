@@ -11,6 +11,7 @@
 #include "level/scene/OrderText.h"
 #include "level/scene/StandPosMap.h"
 #include "ui/windows/WindowMgr.h"
+#include "tutorial/GuideCompontent.h"
 
 namespace bellhop {
 
@@ -168,6 +169,7 @@ void AttachControl::OnGuestArrived(Guest& guest) {
         guest.ChangeSortOrder(node->renderOrder + static_cast<int>(guestPosIndexs.size()) - place, true);
     if (place != 0) return;
     if (Facility()) Facility()->OnGuestArrived(guest);
+    GuideCompontent::Instance().AttachCondition(GuideCondition::OnGuestArrived, NameOf(guest.GetCurOrderType()));
 }
 
 void AttachControl::RemoveFirstGuest(Guest& guest) {

@@ -11,6 +11,7 @@
 #include "level/driver/FightLogic.h"
 #include "ui/windows/WinName.h"
 #include "ui/windows/WindowMgr.h"
+#include "tutorial/GuideCompontent.h"
 
 namespace bellhop {
 
@@ -88,7 +89,7 @@ void CameraController::EndZoom() {
 
 bool CameraController::CanPan() const {
     const WindowMgr& windows = WindowMgr::Instance();
-    return windows.CanClick() && !windows.PopPanelHasChildShow() && windows.HasShow(WinName::Main);
+    return !GuideCompontent::Instance().Guideing() && windows.CanClick() && !windows.PopPanelHasChildShow() && windows.HasShow(WinName::Main);
 }
 
 void CameraController::Update() {

@@ -12,6 +12,7 @@
 #include "progression/player/GlobCompontents.h"
 #include "progression/upgrades/UpgradeCompontents.h"
 #include "ui/windows/WinName.h"
+#include "host/sdk/SDKMgr.h"
 
 namespace bellhop {
 
@@ -45,6 +46,15 @@ void LevelMgr::EnterMain() {
     enterMainStatus = EnterMainStatus::AfterLevel;
     GlobCompontents::Instance().SaveCurEixtComplate(WinName::Upgrade, 0);
     if (sceneCtl) sceneCtl->EnterMain();
+}
+
+void LevelMgr::StartAutoOpen() {
+    if (SDKMgr::Instance().CheckHistoryPayData() || !sceneCtl) return;
+    sceneCtl->windowQueue->StartAutoOpen(enterMainStatus == EnterMainStatus::StartUp || enterMainStatus == EnterMainStatus::AfterLevel);
+}
+
+bool LevelMgr::IsAutoOpening() const {
+    return sceneCtl && sceneCtl->windowQueue->IsAutoOpening();
 }
 
 void LevelMgr::CheckClickWhenGuide(Vec2 screenPos) {

@@ -23,6 +23,9 @@ public:
     void LoadLevel();
     void EnterFight();
     void EnterMain();
+    // The windows that are due on the main screen. An undelivered purchase goes before them.
+    void StartAutoOpen();
+    bool IsAutoOpening() const;
     // A tap that the tutorial lets through to the scene.
     void CheckClickWhenGuide(Vec2 screenPos);
 

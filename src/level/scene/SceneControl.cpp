@@ -19,6 +19,7 @@
 #include "progression/levels/LevelCompontents.h"
 #include "ui/windows/WinName.h"
 #include "ui/windows/WindowMgr.h"
+#include "tutorial/GuideCompontent.h"
 
 namespace bellhop {
 
@@ -42,6 +43,7 @@ void SceneControl::Describe(Fields& fields) {
 }
 
 void SceneControl::OnCreate() {
+    windowQueue = GetObject()->AddComponent<AutoWindowQueue>();
     if (CameraController::Exists())
         CameraController::Instance().SetBounds(moveMin, moveMax, sceneFightSize, sceneMainSize);
 }
@@ -66,6 +68,7 @@ void SceneControl::PlayClip(std::string_view prefix) {
 }
 
 void SceneControl::EnterLevel() {
+    windowQueue->Stop();
     PlayClip("enterlevel");
     SoundMgr::Instance().StopSoundById(HotelMusic());
     CameraController::Instance().EnterLevel({this, &SceneControl::OnEnterLevelAniComplate});
@@ -76,6 +79,7 @@ void SceneControl::OnEnterLevelAniComplate() {
 }
 
 void SceneControl::EnterMain() {
+    windowQueue->Rewind();
     PlayClip("entermain");
     CameraController::Instance().EnterMain({this, &SceneControl::OnEnterMainAniComplate});
 }
@@ -91,6 +95,7 @@ void SceneControl::OnEnterMainAniComplate() {
         return;
     }
     if (windows.HasShow(WinName::ChapterChange)) return;
+    GuideCompontent::Instance().AttachCondition(GuideCondition::OnEnterMain, level.curLevel);
     windows.OpenWin(WinName::Main);
 
     SceneDialogCompontent& talk = SceneDialogCompontent::Instance();
@@ -104,6 +109,7 @@ void SceneControl::OnEnterMainAniComplate() {
 void SceneControl::Update() {
     const FightLogic& fight = FightLogic::Instance();
     const WindowMgr& windows = WindowMgr::Instance();
+    if (GuideCompontent::Instance().Guideing()) return;
     if (fight.InFighScene() && (fight.Pause() || !fight.Fighting())) return;
     for (const Touch& touch : Input::Touches() | std::views::reverse) {
         if (touch.phase != TouchPhase::Began) continue;

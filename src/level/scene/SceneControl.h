@@ -4,6 +4,7 @@
 
 #include "engine/scene/Component.h"
 #include "level/scene/AttachControl.h"
+#include "level/queue/AutoWindowQueue.h"
 
 namespace bellhop {
 
@@ -31,6 +32,7 @@ public:
     int curCleanId = 0;
     int taxiBornIndex = 0;
     int waiterBornIndex = 0;
+    AutoWindowQueue* windowQueue = nullptr;
 
 private:
     void OnCreate() override;

@@ -9,6 +9,7 @@
 #include "level/scene/AttachControl.h"
 #include "level/scene/LevelMgr.h"
 #include "progression/hotels/HotelConfigHepler.h"
+#include "tutorial/GuideCompontent.h"
 
 namespace bellhop {
 
@@ -40,7 +41,7 @@ void Chef::OnResLoaded(Object* obj) {
 void Chef::ShowNeed() {
     if (!patience || HasNeed() || IsWalking()) return;
     PlayAni(AniName::idle, true);
-    curNeedId = Random::Range(0, 2) == 1 ? kSecondIngredient : kFirstIngredient;
+    curNeedId = !GuideCompontent::Instance().Guideing() && Random::Range(0, 2) == 1 ? kSecondIngredient : kFirstIngredient;
     patience->Show(kitchen->GetWaitTime(), true, curNeedId, 1);
 }
 

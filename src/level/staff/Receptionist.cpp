@@ -6,6 +6,7 @@
 #include "level/facilities/Steamer.h"
 #include "level/guests/Guest.h"
 #include "level/scene/AttachControl.h"
+#include "tutorial/GuideCompontent.h"
 
 namespace bellhop {
 
@@ -54,6 +55,7 @@ void Receptionist::OnArrived() {
         case OrderType::SteamerAdd: FeedSteamer(attach); break;
         default: attach.HasWaitGuest() ? MakeForGuest(attach) : OnWorked();
     }
+    GuideCompontent::Instance().AttachCondition(GuideCondition::OnReceptionistArrived, NameOf(type));
 }
 
 void Receptionist::ServeDesk(Guest* guest) {

@@ -6,6 +6,7 @@
 #include "level/facilities/HotelInstallation.h"
 #include "level/scene/AttachControl.h"
 #include "progression/levels/LevelCompontents.h"
+#include "tutorial/GuideCompontent.h"
 
 namespace bellhop {
 
@@ -54,6 +55,7 @@ void Waiter::OnArrived() {
     if (GetAttachControl() == attach) CancelFirstOrder();
     if (!attach || !attach->Facility()) return DoNextOrder();
     attach->Facility()->OnCharacterArrived(*this, *attach);
+    GuideCompontent::Instance().AttachCondition(GuideCondition::OnWaiterArrived, NameOf(attach->attachType));
 }
 
 void Waiter::ResetData() {

@@ -13,6 +13,7 @@
 #include "ui/UIUtils.h"
 #include "ui/animation/SpineAniHandle.h"
 #include "ui/controls/VButton.h"
+#include "tutorial/GuideCompontent.h"
 
 namespace bellhop {
 namespace {
@@ -143,7 +144,7 @@ void PassLevelRewardProgress::OpenBag() {
 void PassLevelRewardProgress::OnBagOpened(int bag) {
     shield.Lower();
     giftBags[bag].MarkReceived();
-    WindowMgr::Instance().OpenWin(WinName::PassLevelReward, {bag != 0});
+    if (!GuideCompontent::Instance().Guideing()) WindowMgr::Instance().OpenWin(WinName::PassLevelReward, {bag != 0});
 }
 
 void PassLevelRewardProgress::FinishStep() {

@@ -82,6 +82,7 @@ void MainWin::OnShow() {
 void MainWin::OnShowAniComplate() {
     WindowBase::OnShowAniComplate();
     if (LevelCompontents::Instance().IsBackFromVictory()) PlayGoldAnimation();
+    LevelMgr::Instance().StartAutoOpen();
 }
 
 bool MainWin::HasComplateProgress() {
