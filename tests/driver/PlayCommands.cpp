@@ -3,13 +3,13 @@
 
 #include "driver/AutoPlayer.h"
 #include "driver/Driver.h"
+#include "driver/Guides.h"
 #include "driver/Sight.h"
 #include "level/driver/FightLogic.h"
 #include "progression/hotels/HotelConfigHepler.h"
 #include "progression/levels/LevelCompontents.h"
 #include "progression/upgrades/UpgradeCompontents.h"
 #include "ui/windows/WindowMgr.h"
-#include "driver/Guides.h"
 
 namespace bellhop {
 namespace {
@@ -19,8 +19,8 @@ constexpr float kLongestLevel = 600;
 constexpr float kQuietSeconds = 1;
 
 // The buttons that lead out of a window without spending anything, by preference.
-constexpr std::array kWaysOut{"btnNext", "btnCloseRelive", "btnCloseRePlay", "btnReceive", "btnClose",
-                              "btnGo",   "btnBack",        "btnExit",        "btnOk",      "btnGet"};
+constexpr std::array kWaysOut{"btnNext", "btnCloseRelive", "btnCloseRePlay", "btnReceive", "btnClose", "btnGo",
+                              "btnBack", "btnExit",        "btnOk",          "btnGet",     "btnYes"};
 
 std::string HomeWindow() {
     return LevelCompontents::Instance().IsSpurLevel ? "SpurLevelWin" : "MainWin";
@@ -44,7 +44,8 @@ bool TryTap(Driver& driver, const std::string& path) {
 void StepUntil(Driver& driver, std::string_view goal, const std::function<bool()>& step) {
     for (int steps = 0; FollowGuideOnce(driver) || !step(); ++steps) {
         if (steps == 480)
-            throw CommandFailed(Format("{} was not reached; windows: {}", goal, Json::MakeArray(Sight::Windows()).Dump()));
+            throw CommandFailed(
+                Format("{} was not reached; windows: {}", goal, Json::MakeArray(Sight::Windows()).Dump()));
         driver.Run(0.25f);
     }
 }
