@@ -69,6 +69,10 @@ TEST_P(HotelScene, FacilitiesHaveWhatTheirKindsNeed) {
         if (!model) continue;
         const HotelInstallationConf& row = RowOf(place);
         EXPECT_NE(row.installationType, Kind::Food);
+        // Each of them has nothing to do at the other's places. The rest choose their staff with the tap.
+        using enum OrderType;
+        const std::array counters{CheckIn, CheckOut, PreOrder, PreCheckOut, PostOrder, Arena, DoublePepLeft, DoublePepRight};
+        EXPECT_EQ(model->characterType == ActorType::Receptionist, bellhop::Contains(counters, place.attachType));
         EXPECT_THAT(row.count, Each(Le(std::ssize(model->putPlace))));
         if (row.installationType == Kind::Room || row.installationType == Kind::DinnerTable) {
             EXPECT_FALSE(model->needGuestForMove);
