@@ -46,9 +46,9 @@ struct RandomPlay : LevelTest, testing::WithParamInterface<int> {
 
 TEST_P(RandomPlay, LeavesTheHotelEmptyAndTheStaffFree) {
     StartLoggedIn();
-    ItemComponent::Instance().AddItemNum(ItemId::Energy, 100);
     for (int number = 16; number <= 30; ++number) {
         SCOPED_TRACE(number);
+        ItemComponent::Instance().AddItemNum(ItemId::Energy, 1);
         GoTo(MainLevelId(GetParam(), number));
         Enter();
         PlayUntilItEnds();

@@ -16,7 +16,7 @@ constexpr char kSleeper[] = R"(11101,"CheckIn,Room,CheckOut",0,0,,)";
 TEST_F(FightLogicTest, AStayPaysAtTheDeskInTheRoomAndAtTheTill) {
     ChangeRows("Chapter11_installation", {"11101,0,,,100,300,20,,11101,,,9,,0,,,Room,1",  //
                                           "11301,0,,,,,1000,,11101,,,,,0,,,Food,1"});
-    Play({.level = 11105, .guests = {R"(11101,"CheckIn,Room,CheckOut",1,0,,)"}, .foods = "11301", .goldTarget = 1});
+    Play({.level = 11106, .guests = {R"(11101,"CheckIn,Room,CheckOut",1,0,,)"}, .foods = "11301", .goldTarget = 1});
     const int matchKey = HotelConfigHepler::Instance().GetHotelMatchKeyGold();
     CheckIn("room-heart");
     EXPECT_EQ(Level().golds, 100 + matchKey);
@@ -100,7 +100,7 @@ TEST_F(FightLogicTest, AGuestOnTheWayToItsCarIsNotCountedIntoTheNextPlay) {
     Await("till");
     Send("till");
     RunUntil([&] { return driver.GetCurOrderType() == OrderType::CarPack; });
-    Fight().OnAttachFail(FailCondition::Throw);
+    Level().FailReason = FailCondition::Throw;
     Fight().OnCanelReive();
     Fight().OnTargetShowEnd(true);
 

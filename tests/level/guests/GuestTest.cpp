@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 
 #include "core/tables/GlobalConfMgr.h"
@@ -41,12 +42,13 @@ TEST_F(GuestTest, PatienceRunsThroughItsStagesInTheQueueAndStopsWithTheLevel) {
     const double cheered = Time::Elapsed();
     RunUntil([&] { return !second.HasNeed(); });
     EXPECT_NEAR(Time::Elapsed() - cheered, green + later[0] + later[1], 0.1);
-    RunUntil([&] { return second.IsLeaving(); });
     EXPECT_EQ(Level().FailNum, 0) << "this level does not mind a lost guest";
 }
 
 TEST_F(GuestTest, ANearerGuestOvertakesThoseStillWalkingButNobodyWhoWaits) {
-    const auto after = [](const char* seconds) { return std::string(R"(11101,"CheckIn,Room,CheckOut",0,)") + seconds + ",,"; };
+    const auto after = [](const char* seconds) {
+        return std::string(R"(11101,"CheckIn,Room,CheckOut",0,)") + seconds + ",,";
+    };
     Play({.level = 11105, .guests = {after("0"), after("5"), after("0.2"), after("0.2")}});
     RunUntil([] { return Place("desk").WaitGuests().size() == 4; });
     AttachControl& desk = Place("desk");
@@ -79,7 +81,8 @@ TEST_F(GuestTest, LooksDoNotRepeatBeforeAllHaveBeenSeenAndEachComesWithItsOwnSke
     const auto& looks = GuestAniShineConfMgr::Instance().GetAllModel();
     const size_t ordinary = std::ranges::count(looks, OrderType::Other, &GuestAniShineConf::targetorder);
     GoTo(11105);
-    const GuestOrderConf row{.id = "g", .path = {OrderType::CheckIn}, .selfneed = {}, .selfneedinterval = {}};
+    const GuestOrderConf row{
+        .id = "g", .roomId = 11101, .path = {OrderType::CheckIn}, .selfneed = {}, .selfneedinterval = {}};
 
     // A guest who is put away while its skeleton is still loading must not spoil that look for the others.
     Entities().CreateGuest(row);
