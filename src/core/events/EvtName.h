@@ -24,6 +24,7 @@ inline constexpr std::string_view StoreShowAllGoods = "StoreShowAllGoods";
 inline constexpr std::string_view SignSuccess = "SignSuccess";
 inline constexpr std::string_view OnReceivedTaskReward = "OnReceivedTaskReward";  // task id: int
 inline constexpr std::string_view OnLevelLoaded = "OnLevelLoaded";
+inline constexpr std::string_view OnLevelLoadFailed = "OnLevelLoadFailed";
 inline constexpr std::string_view OnWatchOnceAdComplete = "OnWatchOnceAdComplete";
 inline constexpr std::string_view OnPayEnd = "OnPayEnd";  // ok: bool, store row id: int
 inline constexpr std::string_view OnShopItemSuccess = "OnShopItemSuccess";

@@ -13,6 +13,7 @@ enum : int {
     PopupOpen = 204,
     CoinsFly = 205,
     FacilityUpgrade = 208,
+    Delivery = 209,
     TargetBanner = 300,
     GuestOrder = 301,
     GuestServed = 302,

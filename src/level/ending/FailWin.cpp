@@ -14,6 +14,10 @@ constexpr int kConditionBroken = 10035;
 
 }  // namespace
 
+std::string FailReasonText() {
+    return Localized(LevelCompontents::Instance().FailReason > FailCondition::None ? kConditionBroken : kTargetMissed);
+}
+
 void FailWin::CacheComponent() {
     WindowBase::CacheComponent();
     levelTargetCom.Init(Require("content/LevelTargetCom"), Name());
@@ -25,8 +29,7 @@ void FailWin::CacheComponent() {
 void FailWin::OnShow() {
     WindowBase::OnShow();
     levelTargetCom.UpdateData();
-    const bool broken = LevelCompontents::Instance().FailReason > FailCondition::None;
-    Require<Text>("content/txtFailCountTip")->SetText(Localized(broken ? kConditionBroken : kTargetMissed));
+    Require<Text>("content/txtFailCountTip")->SetText(FailReasonText());
 }
 
 void FailWin::OnClickReplay() {

@@ -13,6 +13,7 @@
 #include "progression/upgrades/UpgradeCompontents.h"
 #include "ui/windows/WinName.h"
 #include "host/sdk/SDKMgr.h"
+#include "ui/UIUtils.h"
 
 namespace bellhop {
 
@@ -23,7 +24,11 @@ void LevelMgr::LoadLevel() {
 }
 
 void LevelMgr::OnLevelLoaded(Object* scene) {
-    if (!scene) return;
+    if (!scene) {
+        constexpr int kHotelNotLoadedText = 21001;
+        UIUtils::ShowPopAlert(kHotelNotLoadedText);
+        return EvtManager::Instance().DispatchEvent(EvtName::OnLevelLoadFailed);
+    }
     scene->SetName(Format("Level_{}", LevelCompontents::Instance().curChapter));
     ResMgr::Instance().UnLoadInstance(curLevelObj);
     curLevelObj = scene;

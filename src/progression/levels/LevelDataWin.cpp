@@ -14,6 +14,13 @@ constexpr int kHardLevelText = 10041;
 
 }  // namespace
 
+void ShowLevelHeading(const Object& content, int number) {
+    const bool hard = LevelCompontents::Instance().GetLevelMode() == LevelConf::kHardMode;
+    content.Require("objDifficulty")->SetActive(hard);
+    content.Require("objEasy")->SetActive(!hard);
+    UIExp::setText(content.Require<Text>("txtLevel"), Localized(hard ? kHardLevelText : kLevelText, number));
+}
+
 bool LevelDataWin::CanShow() const {
     return !LevelCompontents::Instance().HotelHasComplate();
 }
@@ -29,12 +36,7 @@ void LevelDataWin::CacheComponent() {
 
 void LevelDataWin::OnShow() {
     WindowBase::OnShow();
-    const LevelCompontents& levels = LevelCompontents::Instance();
-    const bool hard = levels.GetLevelMode() == LevelConf::kHardMode;
-    Require("content/objDifficulty")->SetActive(hard);
-    Require("content/objEasy")->SetActive(!hard);
-    UIExp::setText(Require<Text>("content/txtLevel"),
-                   Localized(hard ? kHardLevelText : kLevelText, levels.TempLevel()));
+    ShowLevelHeading(*Require("content"), LevelCompontents::Instance().TempLevel());
     levelTargetCom.UpdateData();
     levelItems.UpdateData(Name());
 }

@@ -6,6 +6,9 @@
 
 namespace bellhop {
 
+// Gives a window that comes before the current level its title, and its normal or its hard look.
+void ShowLevelHeading(const Object& content, int number);
+
 // The popup before a main level: its target and conditions, the boosters to take along, and Play. Past the end of a
 // hotel's track there is no level, and it does not show.
 class LevelDataWin final : public WindowBase {

@@ -1,10 +1,8 @@
 #include "progression/mainscreen/MainWin.h"
 
 #include "core/events/EvtName.h"
-#include "core/sound/SoundMgr.h"
 #include "core/startup/GameStartConfigs.h"
 #include "core/tables/GlobalConfMgr.h"
-#include "engine/platform/Random.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "host/analytics/DataCollectMgr.h"
@@ -14,12 +12,13 @@
 #include "offers/levelgifts/PassLevelRewardProgress.h"
 #include "progression/features/RedPointCompontents.h"
 #include "progression/hotels/HotelsConf.h"
-#include "progression/items/ItemComponent.h"
 #include "progression/levels/LevelCompontents.h"
+#include "progression/mainscreen/CoinBurst.h"
+#include "progression/profile/HeadCompontent.h"
+#include "progression/profile/PlayerDataWin.h"
 #include "progression/upgrades/DeliveryEntry.h"
 #include "progression/upgrades/UpgradeCompontents.h"
 #include "ui/UIExp.h"
-#include "ui/animation/DTContorl.h"
 #include "ui/windows/WindowMgr.h"
 
 namespace bellhop {
@@ -73,15 +72,13 @@ void MainWin::OnShow() {
     Require<GiftGroupButton>(kGiftGroup)->UpdateGiftGroup();
     AddSecondsUpdateTimer();
     UpgradeCompontents::Instance().UpdateMinTimeExpress();
-    for (Image* coin : Require(kCoins)->GetComponentsInChildren<Image>(true)) {
-        coin->SetActive(false);
-        UIExp::setSprite(coin, ItemComponent::Instance().GoldIcon());
-    }
+    ShowHead();
+    HeadCompontent::Instance().curSelectedIndex.AddChange({this, &MainWin::ShowHead});
 }
 
 void MainWin::OnShowAniComplate() {
     WindowBase::OnShowAniComplate();
-    if (LevelCompontents::Instance().IsBackFromVictory()) PlayGoldAnimation();
+    if (LevelCompontents::Instance().IsBackFromVictory()) Require<CoinBurst>(kCoins)->Play();
     LevelMgr::Instance().StartAutoOpen();
 }
 
@@ -92,11 +89,6 @@ bool MainWin::HasComplateProgress() {
 void MainWin::SecondsUpdate() {
     Require<GiftGroupButton>(kGiftGroup)->UpdateGiftGroupTimeText();
     Require<DeliveryEntry>(kDeliveryEntry)->Tick();
-}
-
-Vec2 MainWin::PositionOf(std::string_view path) const {
-    const Object* icon = IsLoaded() ? Find(path) : nullptr;
-    return icon ? icon->Position() : Vec2{};
 }
 
 void MainWin::UpdateLevelBtn() {
@@ -126,27 +118,8 @@ void MainWin::OnRedPointTrigger(const EventArgs& values) {
     if (badge == RedPointEvt::DailyGift) Require("top/diamond/objDailyGiftRed")->SetActive(on);
 }
 
-// Coins burst from the level button, then fly into the gold bar one after another.
-void MainWin::PlayGoldAnimation() {
-    SoundMgr::Instance().PlaySound(SoundId::CoinsFly);
-    for (const auto& child : Require(kCoins)->Children()) {
-        Object* coin = child.get();
-        coin->SetLocalPosition({});
-        coin->SetLocalScale(0);
-        coin->SetActive(true);
-        DTContorl::Scale(coin, {1, 1}, 0.1f, nullptr, true, Ease::Linear);
-        const Vec2 spot{static_cast<float>(Random::Range(-280, -180)), static_cast<float>(Random::Range(-60, 280))};
-        const float burst = Random::Range(0.1f, 0.2f);
-        DTContorl::MoveLocal(coin, spot, burst, nullptr, false);
-        TimerMgr::Instance().AddTimer(Random::Range(0.1f, 0.6f), {this, [this, coin = Ref(coin)] { FlyCoin(coin); }},
-                                      false);
-    }
-}
-
-void MainWin::FlyCoin(Object* coin) {
-    if (!IsShow()) return;
-    DTContorl::Move(coin, GetGoldIconPos(), Random::Range(0.2f, 0.7f), {coin, [coin] { coin->SetActive(false); }},
-                    false, Ease::InQuad);
+void MainWin::ShowHead() {
+    ShowPlayerHead(Require<Image>("top/btnHead"), Require<Image>("top/btnHead/imgHeadBox"));
 }
 
 }  // namespace bellhop

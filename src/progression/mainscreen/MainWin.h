@@ -26,12 +26,10 @@ private:
     void OnShowAniComplate() override;
     void SecondsUpdate() override;
 
-    Vec2 PositionOf(std::string_view path) const;
     void UpdateLevelBtn();
     void OnClickLevel();
     void OnRedPointTrigger(const EventArgs& values);
-    void PlayGoldAnimation();
-    void FlyCoin(Object* coin);
+    void ShowHead();
 };
 
 }  // namespace bellhop

@@ -34,6 +34,8 @@ struct DressedConf {
     int Key() const;
     // The experiment switch selects this row's set.
     bool IsInUse() const;
+    // It has a bonus, and a badge for it.
+    bool ShowsBonus() const { return !attribute.empty() && !attributeres.empty(); }
 
     int id = 0;
     int style = 0;  // the string of its name

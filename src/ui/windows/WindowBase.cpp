@@ -165,6 +165,11 @@ void WindowBase::OnHideAniComplate() {
     if (!hideBackWin.empty()) WindowMgr::Instance().OpenWin(std::string(hideBackWin));
 }
 
+Vec2 WindowBase::PositionOf(std::string_view path) const {
+    const Object* child = isLoaded ? Find(path) : nullptr;
+    return child ? child->Position() : Vec2{};
+}
+
 VButton* WindowBase::OnClick(std::string_view path, Action handler) const {
     auto* button = Require<VButton>(path);
     button->AddListener(std::move(handler));

@@ -70,6 +70,8 @@ protected:
     T* Require(std::string_view path) const {
         return transform->Require<T>(path);
     }
+    // The world position of a child; zero without one.
+    Vec2 PositionOf(std::string_view path) const;
     // Gives the VButton at `path` a click handler.
     class VButton* OnClick(std::string_view path, Action handler) const;
     void HookClose(std::string_view path = "content/btnClose") { OnClick(path, {this, &WindowBase::OnClickClose}); }
