@@ -6,6 +6,8 @@
 #include "engine/widgets/Layout.h"
 #include "engine/widgets/Text.h"
 #include "host/analytics/DataCollectMgr.h"
+#include "offers/giftbags/GiftBagCompontent.h"
+#include "offers/giftbags/UserPayConf.h"
 #include "progression/items/ItemComponent.h"
 #include "progression/items/NotEnoughWin.h"
 #include "progression/outfits/DressedCompontents.h"
@@ -37,19 +39,22 @@ void DressedCharacter::UpdateDressed(const DressedConf* row) {
     curConf = row;
     UIExp::setText(Require<Text>("txtStyle"), Localized(row->style));
     UIExp::setText(Require<Text>("txtCondition"), Localized(row->unlock));
-    const std::optional<int> bonusName = row->ShowsBonus() ? TryParse<int>(EntryOf(row->attributeres, 1, "attributeres")) : std::nullopt;
+    const std::optional<int> bonusName =
+        row->ShowsBonus() ? TryParse<int>(EntryOf(row->attributeres, 1, "attributeres")) : std::nullopt;
     Require("objQuality")->SetActive(bonusName.has_value());
     if (bonusName) UIExp::setText(Require<Text>("objQuality/kuang_2/txtQuality"), Localized(*bonusName));
 
     if (figure.Get()) DressFigure();
-    figure.Load(row->occupation == Occupation::Waiter ? "Assets/Prefabs/Windows/DressWinWaiter.prefab" : "Assets/Prefabs/Windows/DressWinReceptionist.prefab",
+    figure.Load(row->occupation == Occupation::Waiter ? "Assets/Prefabs/Windows/DressWinWaiter.prefab"
+                                                      : "Assets/Prefabs/Windows/DressWinReceptionist.prefab",
                 Require("tranSpine"), {this, &DressedCharacter::DressFigure});
     UpdateBtnShow();
 }
 
 void DressedCharacter::DressFigure() {
     auto* handle = figure.Get()->Require<SpineAniHandle>(".");
-    handle->ReloadSpine(curConf->skeletonData, {handle, [handle, row = curConf] { handle->PlayAniByName(row->defultAnim, true); }});
+    handle->ReloadSpine(curConf->skeletonData,
+                        {handle, [handle, row = curConf] { handle->PlayAniByName(row->defultAnim, true); }});
 }
 
 void DressedCharacter::UpdateBtnShow() {
@@ -74,7 +79,9 @@ void DressedCharacter::UpdateBtnShow() {
     UIExp::setSprite(buy->Require<Image>("objGoldIcon"), ItemComponent::Instance().GoldIcon());
 }
 
-void DressedCharacter::OnClickSave() { DressedCompontents::Instance().UpdateDressId(curConf->Key()); }
+void DressedCharacter::OnClickSave() {
+    DressedCompontents::Instance().UpdateDressId(curConf->Key());
+}
 
 void DressedCharacter::OnClickGameMoney() {
     ItemComponent& items = ItemComponent::Instance();
@@ -92,6 +99,12 @@ void DressedCharacter::OnClickGameMoney() {
     HandOver(curConf->Key());
 }
 
-void DressedCharacter::OnClickGetPath() { UIUtils::ShowPopAlert(curConf->unlock); }
+void DressedCharacter::OnClickGetPath() {
+    GiftBagCompontent& offers = GiftBagCompontent::Instance();
+    const bool fromOffer = curConf->unlockMethod == DressedUnLockPath::GiftBag;
+    const UserPayConf* offer = fromOffer ? UserPayConfMgr::Instance().GetModel(curConf->param) : nullptr;
+    if (!offer || !offers.CheckGiftBagOpenStatus(offer->id)) return UIUtils::ShowPopAlert(curConf->unlock);
+    offers.OpenWinByConf(*offer);
+}
 
 }  // namespace bellhop

@@ -8,8 +8,11 @@
 #include "engine/platform/Desktop.h"
 #include "engine/platform/Engine.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/InputField.h"
 #include "engine/widgets/Text.h"
+#include "host/analytics/DataCollectMgr.h"
 #include "host/bridge/SDKInterface.h"
+#include "offers/giftcodes/GiftCodeComponent.h"
 #include "progression/features/RedPointCompontents.h"
 #include "ui/UIExp.h"
 #include "ui/UIUtils.h"
@@ -18,6 +21,9 @@ namespace bellhop {
 namespace {
 
 constexpr int kSettingsText = 10106;
+constexpr int kCodeGrantedText = 10643;
+constexpr int kCodeUsedText = 10644;
+constexpr int kCodeUnknownText = 10645;
 constexpr int kPlayerGroupText = 10761;
 constexpr int kClearedText = 70015;
 constexpr int kNotClearedText = 70016;
@@ -41,6 +47,7 @@ void SetWin::CacheComponent() {
 
     OnClick("content/objMain/centerBtns/btnShowExchange", Shows(kGiftCodePanel, true));
     OnClick("content/objExChange/btnExChangeClose", Shows(kGiftCodePanel, false));
+    OnClick("content/objExChange/btnExchange", {this, &SetWin::OnClickExchange});
 
     OnClick("content/objMain/centerBtns/btnClearData", Shows(kClearDataPanel, true));
     OnClick("content/objClearDataTip/btnClearDataClose", Shows(kClearDataPanel, false));
@@ -48,7 +55,8 @@ void SetWin::CacheComponent() {
 
     // The template keeps this button hidden; a build that has a community shows it.
     OnClick("content/objMain/centerBtns/btnShowJoin", {this, [this] { ShowPlayerGroup(true); }});
-    OnClick("content/objPlayerGroup/btnCopyQQ", [] { Desktop::SetClipboard(GameStartConfigs::Instance().communityContact); });
+    OnClick("content/objPlayerGroup/btnCopyQQ",
+            [] { Desktop::SetClipboard(GameStartConfigs::Instance().communityContact); });
 }
 
 Action SetWin::Shows(std::string_view panel, bool shown) {
@@ -67,7 +75,9 @@ void SetWin::OnShow() {
     RedPointCompontents::Instance().CheckRedPoinTrigger(RedPointEvt::System);
 }
 
-void SetWin::OnClickClose() { Require(kPlayerGroupPanel)->IsActiveSelf() ? ShowPlayerGroup(false) : Hide(); }
+void SetWin::OnClickClose() {
+    Require(kPlayerGroupPanel)->IsActiveSelf() ? ShowPlayerGroup(false) : Hide();
+}
 
 void SetWin::OnHideAniComplate() {
     WindowBase::OnHideAniComplate();
@@ -101,6 +111,16 @@ void SetWin::OnClickSound() {
     RefreshWin();
 }
 
+void SetWin::OnClickExchange() {
+    const std::string code = Require<InputField>("content/objExChange/objInputField")->GetText();
+    const GiftCodeResult result = GiftCodeComponent::Instance().UseGiftCode(code);
+    if (result != GiftCodeResult::Granted)
+        return UIUtils::ShowPopAlert(result == GiftCodeResult::AlreadyUsed ? kCodeUsedText : kCodeUnknownText);
+    UIUtils::ShowPopAlert(kCodeGrantedText);
+    DataCollectMgr::Instance().CollectCustomize(DataCollectKey::ChangGuiGongNeng, DataCollectKey::DuiHuanMaLingQu,
+                                                code);
+}
+
 void SetWin::OnClickClearDataNext() {
     Require(kClearDataPanel)->SetActive(false);
     UIUtils::ShowSurePop(Localized(kReallyClearText), {this, &SetWin::SureClearData});
@@ -118,7 +138,8 @@ void SetWin::OnClearSuccessed(bool result) {
     }
     DataUtils::DeleteAll();
     UIUtils::ShowPopAlert(kClearedText);
-    TimerMgr::Instance().AddTimer(kSecondsBeforeQuit, [] { Engine::Quit(); }, false);
+    TimerMgr::Instance().AddTimer(
+        kSecondsBeforeQuit, [] { Engine::Quit(); }, false);
 }
 
 }  // namespace bellhop

@@ -18,6 +18,7 @@ class SetWin final : public WindowBase {
     void RefreshWin();
     void OnClickMusic();
     void OnClickSound();
+    void OnClickExchange();
     void OnClickClearDataNext();
     void SureClearData();
     void OnClearSuccessed(bool result);
