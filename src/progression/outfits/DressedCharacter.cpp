@@ -102,7 +102,8 @@ void DressedCharacter::OnClickGameMoney() {
 void DressedCharacter::OnClickGetPath() {
     GiftBagCompontent& offers = GiftBagCompontent::Instance();
     const bool fromOffer = curConf->unlockMethod == DressedUnLockPath::GiftBag;
-    const UserPayConf* offer = fromOffer ? UserPayConfMgr::Instance().GetModel(curConf->param) : nullptr;
+    const UserPayConf* offer =
+        fromOffer ? UserPayConfMgr::Instance().GetModel(TryParse<int>(curConf->param).value_or(0)) : nullptr;
     if (!offer || !offers.CheckGiftBagOpenStatus(offer->id)) return UIUtils::ShowPopAlert(curConf->unlock);
     offers.OpenWinByConf(*offer);
 }
