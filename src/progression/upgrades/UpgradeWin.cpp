@@ -17,6 +17,7 @@
 #include "progression/upgrades/UpGradeIconScript.h"
 #include "progression/upgrades/UpgradeAttribute.h"
 #include "progression/upgrades/UpgradeCompontents.h"
+#include "tutorial/GuideCompontent.h"
 #include "ui/UIExp.h"
 #include "ui/controls/AutoSizeImage.h"
 #include "ui/lists/VScrollView.h"
@@ -34,7 +35,9 @@ constexpr int kTruckText = 30060;
 
 constexpr std::string_view kDeliveryTime = "content/objExpressTimeTip/objDeliveredCommon";
 
-UpgradeCompontents& Upgrades() { return UpgradeCompontents::Instance(); }
+UpgradeCompontents& Upgrades() {
+    return UpgradeCompontents::Instance();
+}
 
 }  // namespace
 
@@ -89,14 +92,17 @@ void UpgradeWin::OnClickClose() {
         WindowMgr::Instance().OpenWin(WinName::LevelData);
 }
 
-void UpgradeWin::OnClickOk() { Upgrades().StartUpInstallation(curSelect); }
+void UpgradeWin::OnClickOk() {
+    Upgrades().StartUpInstallation(curSelect);
+}
 
 void UpgradeWin::OnClickAccelerate() {
     if (curSelect) Upgrades().AccelerateUp(*curSelect);
 }
 
 void UpgradeWin::OnClickAdAccelerate() {
-    if (DataUtils::HasKey(PlayerPrefsKey::AdUpGrade)) return AdMgr::Instance().ShowRewardAd({this, &UpgradeWin::OnAdBack}, "加速升级");
+    if (DataUtils::HasKey(PlayerPrefsKey::AdUpGrade))
+        return AdMgr::Instance().ShowRewardAd({this, &UpgradeWin::OnAdBack}, "加速升级");
     // The first time is free.
     OnAdBack(true);
     DataUtils::SaveData(PlayerPrefsKey::AdUpGrade, 1);
@@ -143,7 +149,8 @@ void UpgradeWin::RefreshDataShow() {
 
     ReLoadIcon();
     UIExp::setText(Require<Text>("content/objGoods/txtName"), row.Name());
-    UIExp::setText(Require<Text>("content/objGoods/txtGoodsDes"), awaitsLevel ? Localized(kLockedText, MainLevelNumber(row.unlock)) : row.Itemlog());
+    UIExp::setText(Require<Text>("content/objGoods/txtGoodsDes"),
+                   awaitsLevel ? Localized(kLockedText, MainLevelNumber(row.unlock)) : row.Itemlog());
     Require("content/objLocked")->SetActive(awaitsLevel);
     Require("content/objMaxed")->SetActive(maxed);
     Require("content/btnOk")->SetActive(forSale);
@@ -157,10 +164,12 @@ void UpgradeWin::RefreshDataShow() {
     Require(kDeliveryTime)->SetActive(delivering || seconds != 0);
     Require("content/objExpressTimeTip/txtDeliveredInstantly")->SetActive(forSale && seconds == 0);
     if (forSale) {
-        UIExp::setText(Require(kDeliveryTime)->Require<Text>("txtExpress"), TimeUtils::ConvertTime(static_cast<float>(seconds)));
+        UIExp::setText(Require(kDeliveryTime)->Require<Text>("txtExpress"),
+                       TimeUtils::ConvertTime(static_cast<float>(seconds)));
         ShowPrice(step);
     }
     ShowAdDes();
+    if (delivering) GuideCompontent::Instance().AttachCondition(GuideCondition::OnAdAccelerateShow);
     OnUpdateTtributeShow(unlocked);
 }
 
@@ -176,8 +185,10 @@ void UpgradeWin::ShowPrice(int step) {
 
 void UpgradeWin::ShowAdDes() {
     if (!Upgrades().IsDelivering(curSelect->id)) return;
-    const bool delivers = Upgrades().GetRemainingSeconds(curSelect->id) / 60 <= GlobalConfMgr::Instance().GetExpressShortenTime();
-    UIExp::setText(Require<Text>("content/btnAdAccelerate/txtAdDes"), Localized(delivers ? kAdDeliversText : kAdHalvesText));
+    const bool delivers =
+        Upgrades().GetRemainingSeconds(curSelect->id) / 60 <= GlobalConfMgr::Instance().GetExpressShortenTime();
+    UIExp::setText(Require<Text>("content/btnAdAccelerate/txtAdDes"),
+                   Localized(delivers ? kAdDeliversText : kAdHalvesText));
     ShowCountdown();
 }
 
@@ -193,7 +204,8 @@ void UpgradeWin::ReLoadIcon() {
     if (std::exchange(iconAddress, curSelect->res) == curSelect->res) return;
     const auto arrived = [this, row = curSelect](Object* icon) {
         UpGradeIconScript::Present(*icon, *row);
-        const bool extended = Upgrades().GetInstallationMaxLv(*row) > row->maxLv && Upgrades().GetHotelInstallationLevel(row->id) >= row->maxLv;
+        const bool extended = Upgrades().GetInstallationMaxLv(*row) > row->maxLv &&
+                              Upgrades().GetHotelInstallationLevel(row->id) >= row->maxLv;
         UIExp::setSprite(Require<Image>("content/objGoods/bg2"), extended ? "box-purple" : "box-blue");
     };
     lastGradeIcon.Release();
@@ -202,7 +214,9 @@ void UpgradeWin::ReLoadIcon() {
 
 void UpgradeWin::OnUpdateTtributeShow(bool unlocked) {
     std::vector<AttributeValue> values;
-    if (unlocked) values = AttributesOf(*curSelect, Upgrades().GetHotelInstallationLevel(curSelect->id), Upgrades().GetInstallationMaxLv(*curSelect));
+    if (unlocked)
+        values = AttributesOf(*curSelect, Upgrades().GetHotelInstallationLevel(curSelect->id),
+                              Upgrades().GetInstallationMaxLv(*curSelect));
     Object* list = Require("content/objAttributeList");
     while (list->ChildCount() < std::ssize(values)) list->Child(0)->Clone(list);
     for (int i = 0; Object* line = list->Child(i); ++i) {
