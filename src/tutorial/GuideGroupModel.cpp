@@ -5,6 +5,7 @@
 #include "core/tables/StringConfMgr.h"
 #include "engine/animation/Animator.h"
 #include "engine/base/Log.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Fields.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
@@ -23,6 +24,12 @@ constexpr Vec2 kHoleMargin{14, 14};
 
 Rect WorldToCanvas(const Rect& world) {
     return {WindowMgr::Instance().WorldToUIPoints(world.min), WindowMgr::Instance().WorldToUIPoints(world.max)};
+}
+
+const AttachControl* FindAttach(const std::string& name) {
+    const auto& attaches = LevelMgr::Instance().SceneCtl()->attachCtls;
+    const auto attach = std::ranges::find(attaches, name, &AttachControl::name);
+    return attach != attaches.end() ? &*attach : nullptr;
 }
 
 // "UpgradeWin/btnUp": each name at any depth below the one before, among what is shown.
@@ -51,6 +58,7 @@ void GuideStepModel::Describe(Fields& fields) {
     fields("delayShow", delayShow);
     fields("over", over);
     fields("overAttach", overAttach);
+    fields("headroom", headroom);
     fields("sceneStep", sceneStep);
     fields("boxPos", boxPos);
     fields("boxSize", boxSize);
@@ -96,10 +104,11 @@ void GuideGroupModel::Display() {
     displayed = true;
     if (!Place(step)) {
         // A step that points at nothing could never be finished, and the overlay would hold the game for good.
-        Log::Warning("the guide step {} has no target; {} ends here", step.id, GetObject()->Name());
+        Log::Error("the guide step {} has no target; {} ends here", step.id, GetObject()->Name());
         for (; curIndex < std::ssize(guideSteps); ++curIndex) {
             for (const GuideEventData& event : guideSteps[curIndex].hideEvt) {
-                if (event.evt == GuideEvent::ResumeFightTime || event.evt == GuideEvent::ResumeGuestMove) DoShowOrHideEvt(event);
+                if (event.evt == GuideEvent::ResumeFightTime || event.evt == GuideEvent::ResumeGuestMove)
+                    DoShowOrHideEvt(event);
             }
         }
         Save();
@@ -108,7 +117,8 @@ void GuideGroupModel::Display() {
     if (step.hideC.condition == GuideCondition::OnClickScreen) {
         hole->screenBack = [] { GuideCompontent::Instance().AttachCondition(GuideCondition::OnClickScreen); };
     } else if (step.hideC.condition == GuideCondition::OnShowedTime) {
-        delayTimer = TimerMgr::Instance().AddTimer(TryParse<float>(step.hideC.param).value_or(0), {this, &GuideGroupModel::HideStep}, false);
+        delayTimer = TimerMgr::Instance().AddTimer(TryParse<float>(step.hideC.param).value_or(0),
+                                                   {this, &GuideGroupModel::HideStep}, false);
     } else {
         hole->isPassEvent = true;
         hole->holeBack = {this, [this](Vec2 position) { OnClickHole(position); }};
@@ -123,9 +133,10 @@ std::optional<Rect> GuideGroupModel::HoleOf(const GuideStepModel& step) const {
         return Rect{control->WorldRect().min - kHoleMargin, control->WorldRect().max + kHoleMargin};
     }
     if (!step.overAttach.empty()) {
-        const auto& attaches = LevelMgr::Instance().SceneCtl()->attachCtls;
-        const auto attach = std::ranges::find(attaches, step.overAttach, &AttachControl::name);
-        return attach != attaches.end() ? std::optional(WorldToCanvas(attach->TapRect())) : std::nullopt;
+        const AttachControl* attach = FindAttach(step.overAttach);
+        if (!attach) return std::nullopt;
+        const Rect area = WorldToCanvas(attach->TapRect());
+        return Rect{area.min, area.max + Vec2{0, step.headroom}};
     }
     const Rect box{step.boxPos - step.boxSize / 2, step.boxPos + step.boxSize / 2};
     return step.sceneStep ? WorldToCanvas(box) : box;
@@ -168,7 +179,11 @@ void GuideGroupModel::ShowDialog(const GuideStepModel& step, std::optional<Rect>
 void GuideGroupModel::OnClickHole(Vec2 position) {
     if (!curStep) return;
     if (curStep->hideC.condition == GuideCondition::None) return HideStep();
-    if (curStep->hideC.condition == GuideCondition::OnClickAttach) LevelMgr::Instance().CheckClickWhenGuide(position);
+    if (curStep->hideC.condition != GuideCondition::OnClickAttach) return;
+    // The hole may be larger than the place that it shows.
+    if (!curStep->overAttach.empty())
+        position = Camera::Main()->WorldToScreen(FindAttach(curStep->overAttach)->TapRect().Center());
+    LevelMgr::Instance().CheckClickWhenGuide(position);
 }
 
 bool GuideGroupModel::Attach(GuideCondition condition, std::string_view param) {
@@ -177,7 +192,8 @@ bool GuideGroupModel::Attach(GuideCondition condition, std::string_view param) {
         HideStep();
         return true;
     }
-    const bool due = !curStep && nextStep && (nextStep->showC.Matches(condition, param) || nextStep->orShowC.Matches(condition, param));
+    const bool due = !curStep && nextStep &&
+                     (nextStep->showC.Matches(condition, param) || nextStep->orShowC.Matches(condition, param));
     if (due) ShowStep(curIndex);
     return due;
 }

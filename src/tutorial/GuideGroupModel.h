@@ -28,6 +28,7 @@ struct GuideStepModel {
     // the canvas.
     std::string over;
     std::string overAttach;
+    float headroom = 0;  // above an attach point, for the bubble of its guest
     bool sceneStep = false;
     Vec2 boxPos;
     Vec2 boxSize;
