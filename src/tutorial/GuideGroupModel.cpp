@@ -153,7 +153,15 @@ bool GuideGroupModel::Place(const GuideStepModel& step) {
         frame->SetActive(true);
         hole->SetSingleTargetHole(frame, step.holeType);
         Require("objTip")->SetLocalPosition(box->Center());
-        Require("objTip")->SetActive(!anywhere && step.hideC.condition != GuideCondition::OnShowedTime);
+        const bool wantsTap = !anywhere && step.hideC.condition != GuideCondition::OnShowedTime;
+        Require("objTip")->SetActive(wantsTap);
+        // What is only shown gets an arrow, on the side towards the middle of the screen.
+        const bool above = box->Center().y < 0;
+        Object* arrow = Require("objArrow");
+        arrow->SetLocalPosition({box->Center().x, above ? box->max.y : box->min.y});
+        arrow->SetLocalScale({1, above ? 1.f : -1.f});
+        arrow->SetActive(!wantsTap);
+        if (!wantsTap) arrow->Require<Animator>(".")->Play("bob");
     }
     if (step.dialogId != 0) ShowDialog(step, box->IsEmpty() ? std::nullopt : box);
     Require<HoleOverlay>(".")->color.a = !anywhere && (step.dialogId != 0 || !box->IsEmpty()) ? showAlpha : 0;
@@ -201,7 +209,7 @@ bool GuideGroupModel::Attach(GuideCondition condition, std::string_view param) {
 void GuideGroupModel::HideStep() {
     std::exchange(delayTimer, {}).Reset();
     hole->ResetHole();
-    for (const char* mark : {"objBox", "objRing", "objTip"}) Require(mark)->SetActive(false);
+    for (const char* mark : {"objBox", "objRing", "objTip", "objArrow"}) Require(mark)->SetActive(false);
     if (curStep->dialogId != 0) Require<Animator>("objDialog")->Play("DialogHide");
     Require<HoleOverlay>(".")->color.a = 0;
 
