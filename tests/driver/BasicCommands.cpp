@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include "driver/Driver.h"
 #include "driver/Sight.h"
 #include "engine/base/Files.h"
@@ -6,6 +8,7 @@
 #include "engine/platform/Input.h"
 #include "engine/platform/Prefs.h"
 #include "engine/platform/Screen.h"
+#include "engine/scene/Scene.h"
 #include "engine/widgets/Text.h"
 #include "ui/windows/WindowMgr.h"
 
@@ -31,6 +34,12 @@ void AddNodes(const Object& object, const std::string& path, Json& nodes) {
     for (const auto& child : object.Children()) {
         if (child->IsActiveInTree()) AddNodes(*child, path + "/" + Sight::NameOf(*child), nodes);
     }
+}
+
+int CountObjects(const Object& top) {
+    int count = 1;
+    for (const auto& child : top.Children()) count += CountObjects(*child);
+    return count;
 }
 
 Object& Shown(const std::string& path) {
@@ -100,6 +109,11 @@ void AddLooking(Driver& driver) {
         Json nodes;
         AddNodes(Shown(path), path, nodes);
         answer.Set("nodes", std::move(nodes));
+    });
+    driver.Add("growth", [objects = 0, kilobytes = 0](Words&, Json& answer) mutable {
+        const int objectsBefore = std::exchange(objects, CountObjects(Scene::Root()));
+        const int kilobytesBefore = std::exchange(kilobytes, static_cast<int>(mallinfo2().uordblks / 1024));
+        answer.Set("objects", objects - objectsBefore).Set("heap_kb", kilobytes - kilobytesBefore);
     });
     driver.Add("shot", [&](Words& words, Json&) { driver.Shot(words.Rest()); });
     driver.Add("draw on", [&](Words&, Json&) { driver.SetDrawing(true); });

@@ -79,10 +79,14 @@ int BuyUpgrades(Driver& driver) {
     UpgradeCompontents& upgrades = UpgradeCompontents::Instance();
     int bought = 0;
     for (bool more = true; more && upgrades.HasSomeCouldUp() && TryTap(driver, HomeWindow() + "/btnUpgrade");) {
-        Object& buy = driver.Wait("UpgradeWin/content");
-        const HotelInstallationConf* row = HotelConfigHepler::Instance().GetHotelInstallationConf(upgrades.selectId);
-        more = row && upgrades.CheckCanUpLv(*row);
-        if (more) driver.Tap(*buy.Require("btnOk")), ++bought;
+        // A delivery that falls due at this moment takes the window's place.
+        driver.Run(kQuietSeconds);
+        if (Sight::Find("UpgradeWin")) {
+            const HotelInstallationConf* row =
+                HotelConfigHepler::Instance().GetHotelInstallationConf(upgrades.selectId);
+            more = row && upgrades.CheckCanUpLv(*row) && TryTap(driver, "UpgradeWin/btnOk");
+            bought += more;
+        }
         Settle(driver);
     }
     return bought;
