@@ -1,5 +1,7 @@
 #include "core/tables/GlobalConfMgr.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Graphic.h"
+#include "engine/scene/Scene.h"
 #include "level/scene/CameraController.h"
 #include "progression/hotels/HotelConfigHepler.h"
 #include "progression/items/ItemComponent.h"
@@ -142,6 +144,26 @@ TEST_F(FightLogicTest, EveryoneWalksAtTheSpeedOfTheHotelThatTheyAreIn) {
     EXPECT_EQ(&Await("desk"), &first);
     EXPECT_EQ(first.GetSpeed(), tables.GetMoveSpeed(ActorType::Guest));
     EXPECT_EQ(TheWaiter().GetSpeed(), tables.GetMoveSpeed(ActorType::Waiter));
+}
+
+TEST_F(FightLogicTest, ChangingHotelsAgainAndAgainLeavesNothingBehind) {
+    StartLoggedIn();
+    const auto tour = [] {
+        for (int hotel = kFirstHotel + 4; hotel >= kFirstHotel; --hotel) {
+            ItemComponent::Instance().AddItemNum(ItemId::Energy, 1);
+            GoTo(MainLevelId(hotel, 25));
+            Enter();
+            RunSeconds(20);
+            // The guests and their cars are still about when the scene goes.
+            Fight().OnExit();
+            RunSeconds(1.1f);
+        }
+        return Scene::Root().GetComponentsInChildren<Graphic>(true).size();
+    };
+    tour();
+    const size_t settled = tour();
+    for (int i = 0; i < 7; ++i) tour();
+    EXPECT_EQ(tour(), settled);
 }
 
 TEST_F(FightLogicTest, AZoomThatIsCutShortOrChangesNothingLeavesInputFree) {
