@@ -160,13 +160,13 @@ void InitCompontentsData() {
     SignComponent::Instance().InitData();
     DressedCompontents::Instance().InitData();
     SavingPotComponent::Instance().InitData();
+    GuideCompontent::Instance().InitData();
     TaskComponent::Instance().InitData();
     PassLevelRewardCompontent::Instance().InitData();
     BattlePassCompontent::Instance().InitData();
     GiftBagCompontent::Instance().InitData();
     ComeBackCompontent::Instance().InitData();
     LeagueCompontent::Instance().InitData();
-    GuideCompontent::Instance().InitData();
     GlobCompontents::Instance().InitData();
     MailCompontent::Instance().InitData();
     // Last, so that the features have seen when the previous run ended.

@@ -77,11 +77,16 @@ void GiftBagListWin::BindButtons() {
     userPayConfs = GiftBagCompontent::Instance().GetCurGroupGift();
     for (GiftBagBtnData& button : cacheBtn) button.OnHide();
     while (cacheBtn.size() < userPayConfs.size()) {
-        cacheBtn.emplace_back().Init(btnGift->Clone(btnGift->Parent()), {this, [this](int place) {
-                                                                             if (place != lastIndex) Select(place);
-                                                                         }});
+        cacheBtn.emplace_back().Init(btnGift->Clone(btnGift->Parent()), {this, &GiftBagListWin::OnClickIcon});
     }
     for (int i = 0; i < std::ssize(userPayConfs); ++i) cacheBtn[i].SetData(*userPayConfs[i], i);
+}
+
+void GiftBagListWin::OnClickIcon(int place) {
+    // The late answer to some other purchase closes the offer and leaves the list.
+    const WindowMgr& windows = WindowMgr::Instance();
+    if (place != lastIndex || !(windows.HasShow(WinName::GiftBag) || windows.HasShow(WinName::DoubleGift)))
+        Select(place);
 }
 
 void GiftBagListWin::Select(int place) {

@@ -37,6 +37,7 @@ class GiftBagListWin final : public WindowBase {
     void OnHide() override;
 
     void BindButtons();
+    void OnClickIcon(int place);
     void Select(int place);
     void PointAtSelection();
     void OnWinShow(const EventArgs& values);

@@ -10,6 +10,7 @@
 #include "host/analytics/DataCollectMgr.h"
 #include "level/boosters/LevelItemConf.h"
 #include "level/driver/FightLogic.h"
+#include "liveevents/winstreak/WinStreakComponent.h"
 #include "progression/items/ItemComponent.h"
 #include "progression/items/ItemConf.h"
 #include "progression/player/GlobCompontents.h"
@@ -100,6 +101,9 @@ void ShopItemWin::Buy(int count) {
     if (currency == ItemId::Diamond) {
         DataCollectMgr& analytics = DataCollectMgr::Instance();
         analytics.CollectGotUes(Format("购买:{}{}个", itemName, count));
+        if (!WinStreakComponent::Instance().ComplatedAll())
+            analytics.CustomizeMultiple(DataCollectKey::WinStreaking,
+                                        Format(DataCollectKey::WinStreakItemBuy, itemName));
     }
     if (!inLevel) Rewards::Show({conf->itemid}, {count});
 }

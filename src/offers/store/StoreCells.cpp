@@ -7,6 +7,7 @@
 #include "engine/widgets/Text.h"
 #include "host/analytics/DataCollectMgr.h"
 #include "host/sdk/SDKMgr.h"
+#include "liveevents/battlepass/BattlePassCompontent.h"
 #include "offers/store/FreeGiftScript.h"
 #include "offers/store/StoreConf.h"
 #include "progression/items/ItemConf.h"
@@ -82,7 +83,7 @@ void CollectionGoodsCell::OnCreate() {
 }
 
 bool CollectionGoodsCell::IsPass() const {
-    return false;
+    return curConf->id == BattlePassCompontent::Instance().GoldStoreid;
 }
 
 void CollectionGoodsCell::SetData(const StoreConf& conf, int index) {

@@ -2,6 +2,7 @@
 
 #include "core/tables/StringConfMgr.h"
 #include "core/util/VUtils.h"
+#include "liveevents/battlepass/BattlePassCompontent.h"
 #include "progression/levels/LevelCompontents.h"
 #include "progression/player/GlobCompontents.h"
 
@@ -38,12 +39,18 @@ int StoreConf::FirstCount() const {
 }
 
 void StoreConfMgr::UpdateShowConifgs() {
+    BattlePassCompontent& pass = BattlePassCompontent::Instance();
     AllConfigs.clear();
+    if (pass.OpenStatus && !pass.HasBuy()) {
+        for (const StoreConf& row : GetAllModel()) {
+            if (row.id == pass.GoldStoreid) AllConfigs.assign(1, {&row});
+        }
+    }
     FirstOpenConfigs = AllConfigs;
 
     CellRow singles;
     for (const StoreConf& row : GetAllModel()) {
-        if (row.storeGoods != 1) continue;
+        if (row.storeGoods != 1 || row.id == pass.GoldStoreid) continue;
         if (!row.IsBundle()) {
             singles.push_back(&row);
             continue;
