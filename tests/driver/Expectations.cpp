@@ -5,6 +5,7 @@
 #include "engine/base/Parse.h"
 #include "engine/platform/Engine.h"
 #include "engine/platform/Prefs.h"
+#include "progression/levels/LevelCompontents.h"
 #include "ui/windows/WindowMgr.h"
 
 namespace bellhop {
@@ -30,6 +31,10 @@ Json SavedValue(Driver& driver, const std::string& key) {
     Json value = driver.Execute("get " + key)["value"];
     driver.lastAnswer = before;
     return value;
+}
+
+int Reading(const std::string& key) {
+    return key == "clock" ? LevelCompontents::Instance().fightTime.Value() : Prefs::GetInt(key);
 }
 
 void AddForObject(Driver& driver, const std::string& name, std::string (*read)(const Object&), bool whole) {
@@ -67,13 +72,13 @@ void AddExpectations(Driver& driver) {
     driver.Add("mark", [marks](Words& words, Json&) {
         while (!words.Empty()) {
             const std::string key = words.Word();
-            (*marks)[key] = Prefs::GetInt(key);
+            (*marks)[key] = Reading(key);
         }
     });
     driver.Add("expect change", [marks](Words& words, Json&) {
         const std::string key = words.Word();
         Check(marks->contains(key), key + " was not marked");
-        Compare(Prefs::GetInt(key) - marks->at(key), words);
+        Compare(Reading(key) - marks->at(key), words);
     });
 
     driver.Add("expect answer", [&](Words& words, Json&) {
