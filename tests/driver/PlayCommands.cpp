@@ -81,7 +81,7 @@ int BuyUpgrades(Driver& driver) {
     for (bool more = true; more && upgrades.HasSomeCouldUp() && TryTap(driver, HomeWindow() + "/btnUpgrade");) {
         // A delivery that falls due at this moment takes the window's place.
         driver.Run(kQuietSeconds);
-        if (Sight::Find("UpgradeWin")) {
+        if (WindowMgr::Instance().HasShow("UpgradeWin")) {
             const HotelInstallationConf* row =
                 HotelConfigHepler::Instance().GetHotelInstallationConf(upgrades.selectId);
             more = row && upgrades.CheckCanUpLv(*row) && TryTap(driver, "UpgradeWin/btnOk");
