@@ -1,5 +1,6 @@
 // The least that a frame can cost on this graphics driver: two full-screen layers and 600 moving
-// sprites at 1280 x 720, in one draw call. Prints the median milliseconds per finished frame.
+// sprites at 1280 x 720, in one draw call. Prints the median milliseconds per finished frame, and its peak memory in
+// MB.
 //
 //   SDL_VIDEODRIVER=offscreen bench-floor [SPRITES [FRAMES]]
 #include <algorithm>
@@ -11,6 +12,7 @@
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
+#include <sys/resource.h>
 
 int main(int argc, char** argv) {
     const int sprites = argc > 1 ? std::atoi(argv[1]) : 600;
@@ -68,6 +70,8 @@ int main(int argc, char** argv) {
         times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     std::sort(times.begin(), times.end());
-    std::printf("%.3f\n", times[times.size() / 2]);
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("%.3f %ld\n", times[times.size() / 2], usage.ru_maxrss / 1024);
     return probe == 0;
 }

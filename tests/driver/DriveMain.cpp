@@ -77,6 +77,8 @@ public:
         app.add_option("--app", options.app, "What to run")->check(CLI::IsMember({"game", "mail"}));
         app.add_flag("--scenario", scenario,
                      "Use a data folder of its own, stop at the first failure, and fail on logged errors");
+        app.add_option("--gallery", options.gallery, "Put a picture of each window that shows into this folder")
+            ->check(CLI::ExistingDirectory);
         app.add_option("--resume", next)->group("");
         app.add_flag("--failed", failed)->group("");
         app.add_flag_callback("--tutorial-off", [] { GuideCompontent::Instance().SwitchOff(); })->group("");

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <chrono>
 
+#include <sys/resource.h>
+
 #include "app/Game.h"
+#include "driver/Guides.h"
 #include "driver/Sight.h"
 #include "engine/base/Log.h"
 #include "engine/base/Parse.h"
@@ -16,7 +19,6 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Renderer.h"
 #include "ui/windows/WindowMgr.h"
-#include "driver/Guides.h"
 
 namespace bellhop {
 namespace {
@@ -112,6 +114,7 @@ void Driver::Frame() {
     updateTimes.push_back(MillisecondsSince(start));
     if (drawing) Draw();
     frameTimes.push_back(MillisecondsSince(start));
+    if (!options.gallery.empty()) gallery.AfterFrame(*this);
 }
 
 void Driver::Run(float seconds) {
@@ -188,6 +191,9 @@ Json Driver::TakeStats() {
     stats.Set("update_ms", Spread(std::exchange(updateTimes, {})))
         .Set("frame_ms", Spread(std::exchange(frameTimes, {})));
     stats.Set("draw_calls", std::exchange(mostDrawCalls, 0));
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    stats.Set("peak_mb", static_cast<int>(usage.ru_maxrss / 1024));
     const int errorsBefore = std::exchange(errorsAtLastStats, Log::ErrorCount());
     return stats.Set("errors", errorsAtLastStats - errorsBefore);
 }

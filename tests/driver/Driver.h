@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "driver/Gallery.h"
 #include "engine/base/Math.h"
 #include "engine/platform/Json.h"
 
@@ -48,6 +49,7 @@ public:
         Vec2 size{1280, 720};
         std::string channel = "0";
         std::string app = "game";
+        std::string gallery;
     };
     // Adds whatever it answers to `answer`.
     using Command = std::function<void(Words& words, Json& answer)>;
@@ -90,6 +92,7 @@ private:
 
     std::map<std::string, Command, std::less<>> commands;
     std::unique_ptr<GameWindow> window;
+    Gallery gallery{options.gallery};
     bool started = false;
     bool drawing = false;
     std::vector<float> updateTimes;
