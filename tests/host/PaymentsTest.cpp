@@ -114,6 +114,7 @@ TEST_F(PaymentsTest, OwedOrdersAreOfferedUntilTakenAndDeliveredOnce) {
         HostSays("OnHistoryPayBack", nothing);
         EXPECT_FALSE(sdk.CheckHistoryPayData());
     }
+    HostSays("OnHistoryPayBack", R"({"historyPays":["9001"]})");  // the next answer replaces it
     HostSays("OnHistoryPayBack", R"({"historyPays":["9002","abc","9999","9001"]})");
     ASSERT_TRUE(sdk.CheckHistoryPayData());
     TapInWindow("SurePopWin", "content/btnCancel");

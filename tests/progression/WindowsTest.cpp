@@ -6,6 +6,7 @@
 #include "progression/rewards/Rewards.h"
 #include "support/GameTest.h"
 #include "support/Taps.h"
+#include "ui/controls/VButton.h"
 #include "ui/windows/WindowMgr.h"
 
 namespace bellhop {
@@ -38,6 +39,19 @@ TEST_F(ProgressionWindowsTest, TheShortfallWindowChargesOnlyWhenItSaysAccepted) 
         EXPECT_EQ(std::pair(items.Gold(), items.Got), each.left);
     }
     EXPECT_EQ(TakeErrors(), 1);  // no band covers the last
+}
+
+TEST_F(ProgressionWindowsTest, NoFrameEndsWithTheShortfallPaidAndItsGoodsWithheld) {
+    StartLoggedIn();
+    ItemComponent& items = ItemComponent::Instance();
+    items.SetGold(100);
+    items.Got = 50;
+    bool delivered = false;
+    NotEnoughWin::Open(200, 0, [&delivered](bool accepted, int) { delivered = accepted; });
+    RunSeconds(1);
+    WindowMgr::Instance().GetWindow(WinName::NotEnough)->GetObject()->Require<VButton>("content/btnGo")->OnClick();
+    for (int frame = 0; frame < 60; ++frame, RunFrames(1)) ASSERT_EQ(items.Gold() == 0, delivered) << frame;
+    EXPECT_TRUE(delivered);
 }
 
 TEST_F(ProgressionWindowsTest, TheRewardPopupFillsItsLowerRowFirstAndCanBeChained) {

@@ -66,7 +66,7 @@ void OnPayBack(std::string_view text) {
 
 void OnHistoryPayBack(std::string_view text) {
     CallBackLog(Format("OnHistoryPayBack:{}", text));
-    SDKMgr::Instance().HistoryPayData = text;
+    SDKMgr::Instance().OnHistoryPayBack(text);
 }
 
 void OnRewardAdBack(std::string_view text) {

@@ -129,12 +129,19 @@ void SDKMgr::OnPayBack(bool ok, int productId, int) {
     DataUtils::SaveChangedToServer();
 }
 
-bool SDKMgr::CheckHistoryPayData() {
-    Json orders = OwedOrders();
-    const Json history = Json::Parse(std::exchange(HistoryPayData, {})).value_or(Json());
+void SDKMgr::OnHistoryPayBack(std::string_view text) {
+    // Saved at once: a failed sync or a closed window can end the run long before the main screen offers them.
+    if (HistoryPayData.empty()) ordersOwedBefore = OwedOrders().Dump();
+    HistoryPayData = text;
+    Json orders = Json::Parse(ordersOwedBefore).value_or(Json::MakeArray());
+    const Json history = Json::Parse(text).value_or(Json());
     for (const Json& order : history["historyPays"].Items()) orders.Add(order);
-    if (orders.Items().empty()) return false;
     DataUtils::LocalSaveStringData(OwedOrdersKey(), orders.Dump());
+}
+
+bool SDKMgr::CheckHistoryPayData() {
+    HistoryPayData.clear();
+    if (OwedOrders().Items().empty()) return false;
     UIUtils::ShowSurePop(Localized(kOwedOrdersText), {this, &SDKMgr::DeliverOwedOrders});
     return true;
 }
@@ -142,6 +149,7 @@ bool SDKMgr::CheckHistoryPayData() {
 void SDKMgr::DeliverOwedOrders() {
     const Json orders = OwedOrders();
     DataUtils::DelayKey(OwedOrdersKey());
+    HistoryPayData.clear();
     std::vector<int> items;
     std::vector<int> counts;
     for (const Json& order : orders.Items()) {

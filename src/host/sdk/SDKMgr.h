@@ -31,20 +31,23 @@ public:
     // The end of every purchase, and the one way to grant a store row as if bought. The row's first-purchase mark is
     // still unset during "OnPayEnd".
     void OnPayBack(bool ok, int productId, int num = 1);
+    // Takes the host's list of undelivered orders, in place of one that has not been offered yet.
+    void OnHistoryPayBack(std::string_view text);
     // Offers to deliver the orders that were paid for and never arrived. True when it has opened that dialog.
     bool CheckHistoryPayData();
     void MarkPayUse(std::string_view token);
 
     void OnApplicationFocus(bool focus);
 
-    std::string HistoryPayData;  // the host's last order history, not yet read
-    bool skipPay = false;        // in the trial environment, purchases succeed without the host
+    bool skipPay = false;  // in the trial environment, purchases succeed without the host
 
 private:
     void PayNotBack();
     void DeliverOwedOrders();
 
     TimerData payTimer;
+    std::string HistoryPayData;    // the host's last order history, until it is offered
+    std::string ordersOwedBefore;  // what was owed when it came
 };
 
 }  // namespace bellhop

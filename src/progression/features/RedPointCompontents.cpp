@@ -30,7 +30,9 @@ std::optional<bool> IsOn(RedPointEvt badge) {
     switch (badge) {
         case RedPointEvt::Achievement: return TaskComponent::Instance().HasMainTaskReward();
         case RedPointEvt::TodayTask: return TaskComponent::Instance().CheckDailyComplateStatus();
-        case RedPointEvt::WinStreak: return WinStreakComponent::Instance().HasWinStreakReward();
+        case RedPointEvt::WinStreak:
+            if (!WinStreakComponent::Instance().OpenStatus) return std::nullopt;
+            return WinStreakComponent::Instance().HasWinStreakReward();
         case RedPointEvt::SavingPot: return SavingPotComponent::Instance().CanBuy();
         case RedPointEvt::BattlePass: return BattlePassCompontent::Instance().HasRewards();
         case RedPointEvt::League: return LeagueCompontent::Instance().RedPoint();

@@ -55,10 +55,7 @@ void NotEnoughWin::OnShow() {
 }
 
 void NotEnoughWin::OnClickGo() {
-    ItemComponent& items = ItemComponent::Instance();
-    if (costDimond && items.GotEnoug(*costDimond)) {
-        items.SubItem(ItemId::Gold, items.Gold());
-        items.SubItem(ItemId::Diamond, *costDimond);
+    if (costDimond && ItemComponent::Instance().GotEnoug(*costDimond)) {
         exchanged = true;
     } else if (costDimond) {
         exChangedBack = nullptr;
@@ -69,7 +66,14 @@ void NotEnoughWin::OnClickGo() {
 
 void NotEnoughWin::OnHideAniComplate() {
     WindowBase::OnHideAniComplate();
-    std::exchange(exChangedBack, nullptr)(exchanged, needGold);
+    // The price leaves in the frame in which the buyer hands over the goods, so that both are saved or neither.
+    const bool accepted = std::exchange(exchanged, false);
+    if (accepted) {
+        ItemComponent& items = ItemComponent::Instance();
+        items.SubItem(ItemId::Gold, items.Gold());
+        items.SubItem(ItemId::Diamond, *costDimond);
+    }
+    std::exchange(exChangedBack, nullptr)(accepted, needGold);
     Dispose();
 }
 

@@ -90,7 +90,8 @@ bool LevelCompontents::ChangeHotel(int hotel, bool spur, bool go) {
     LeaveScene();
     curChapter = hotel;
     if (!spur) {
-        curMainLevel = GetChapterProgress(hotel);
+        // The first hotel is open without any progress.
+        curMainLevel = std::max(GetChapterProgress(hotel), MainLevelId(hotel, 1));
         CurMaxLevel = std::max(CurMaxLevel, curMainLevel);
     }
     SetCurLevel(spur && go ? curSpurlevel : curMainLevel);
