@@ -3,6 +3,7 @@
 #include "core/tables/ConfigsMgr.h"
 #include "core/tables/GlobalConfMgr.h"
 #include "core/tables/StringConfMgr.h"
+#include "core/util/VUtils.h"
 #include "engine/assets/Content.h"
 #include "level/boosters/LevelItemConf.h"
 #include "level/guests/GuestAniShineConf.h"
@@ -170,6 +171,21 @@ TEST_F(ShippedTablesTest, LiveEvents) {
         if (row.quality != 0) ExpectSprite(Format("{}-{}", ItemConfMgr::Instance().IconOf(row.itemid[0]), row.quality));
     });
     ExpectRows<GiftPackConfMgr>(GlobalConfMgr::Instance().GetWeekDailyReward());
+}
+
+// Every start-up after a paid pass has ended takes these two back, wherever they came from.
+TEST_F(ShippedTablesTest, OnlyThePassLendsItsPerks) {
+    const auto expectNoPerk = [](const std::vector<int>& items) {
+        EXPECT_FALSE(Contains(items, ItemId::MaxEnergy) || Contains(items, ItemId::HalfDelivery));
+    };
+    std::vector<std::string> lent;
+    ForEachRow<BattlePassConfMgr>([&](const BattlePassConf& row) { lent.push_back(row.goldgift.front()); });
+    ForEachRow<GiftPackConfMgr>([&](const GiftPackConf& row) {
+        if (!Contains(lent, row.id)) expectNoPerk(row.itemid);
+    });
+    ForEachRow<StoreConfMgr>([&](const StoreConf& row) { expectNoPerk(row.itemId); });
+    ForEachRow<SignConfMgr>([&](const SignConf& row) { expectNoPerk(row.itemid); });
+    ForEachRow<TaskConfMgr>([&](const TaskConf& row) { expectNoPerk(row.reward); });
 }
 
 TEST_F(ShippedTablesTest, Purchases) {
