@@ -5,10 +5,12 @@
 #include "engine/animation/Rig.h"
 #include "engine/assets/Content.h"
 #include "engine/scene/Template.h"
+#include "tools/Types.h"
 
 int main() {
     using namespace bellhop;
     Game::RegisterTypes();
+    RegisterToolsTypes();
     int mistakes = 0;
     const auto checkAll = [&mistakes](std::string_view ending, void (*check)(const std::string&)) {
         for (const std::string& name : Content::FilesEndingIn(ending)) {

@@ -10,8 +10,10 @@
 #include "level/Types.h"
 #include "offers/Types.h"
 #include "progression/Types.h"
-#include "ui/Types.h"
+#include "tools/debug/GMWin.h"
 #include "tutorial/Types.h"
+#include "ui/Types.h"
+#include "ui/windows/WindowMgr.h"
 
 namespace bellhop::Game {
 
@@ -24,6 +26,7 @@ void RegisterTypes() {
     RegisterLevelTypes();
     RegisterTutorialTypes();
     RegisterOffersTypes();
+    WindowMgr::Register<GMWin>();
 }
 
 void Configure(const std::string& dataDir) {
@@ -33,8 +36,8 @@ void Configure(const std::string& dataDir) {
     ownServer = StartOwnServer(dataDir, Settings::Current());
 }
 
-void Start() {
-    Content::FindTemplate("Start")->Instantiate(nullptr);
+void Start(std::string_view scene) {
+    Content::FindTemplate(scene)->Instantiate(nullptr);
 }
 
 }  // namespace bellhop::Game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 // Puts the game together, for each program that runs it.
 namespace bellhop::Game {
@@ -10,7 +11,7 @@ void RegisterTypes();
 // Reads the data folder's settings, and starts the game's own server unless they name another. Throws
 // std::runtime_error.
 void Configure(const std::string& dataDir);
-// Makes the start scene, which takes it from there.
-void Start();
+// Makes the start scene, or a tool's, which takes it from there.
+void Start(std::string_view scene = "Start");
 
 }  // namespace bellhop::Game

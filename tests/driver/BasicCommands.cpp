@@ -9,6 +9,7 @@
 #include "engine/platform/Prefs.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Scene.h"
+#include "engine/widgets/InputField.h"
 #include "engine/widgets/Text.h"
 #include "ui/windows/WindowMgr.h"
 
@@ -88,6 +89,16 @@ void AddPlaying(Driver& driver) {
     driver.Add("type", [&](Words& words, Json&) { Input::Type(words.Rest()), driver.Frame(); });
     driver.Add("erase", [&](Words& words, Json&) {
         for (float left = words.Number(); left > 0; --left) Input::PressKey(Key::Backspace);
+        driver.Frame();
+    });
+    driver.Add("fill", [&](Words& words, Json&) {
+        Object& field = driver.Wait(words.Word());
+        driver.Tap(field);
+        const size_t bytes = field.Require<InputField>(".")->GetText().size();
+        for (size_t i = 0; i < bytes; ++i) Input::PressKey(Key::Backspace);
+        driver.Frame();
+        Input::Type(words.Rest());
+        Input::PressKey(Key::Enter);
         driver.Frame();
     });
     driver.Add("focus on", [](Words&, Json&) { Engine::SetFocused(true); });

@@ -15,6 +15,7 @@
 #include "engine/platform/Engine.h"
 #include "engine/platform/Prefs.h"
 #include "engine/platform/Random.h"
+#include "tools/Types.h"
 #include "tutorial/GuideCompontent.h"
 
 namespace bellhop {
@@ -74,7 +75,7 @@ public:
         app.add_option("--tables", tables, "A folder of CSV files that replace the tables of their names")
             ->check(CLI::ExistingDirectory);
         app.add_option("--channel", options.channel, "Other than 0: a host that leaves its answers to the script");
-        app.add_option("--app", options.app, "What to run")->check(CLI::IsMember({"game", "mail"}));
+        app.add_option("--app", options.app, "What to run")->check(CLI::IsMember({"game", "mail", "ranking"}));
         app.add_flag("--scenario", scenario,
                      "Use a data folder of its own, stop at the first failure, and fail on logged errors");
         app.add_option("--gallery", options.gallery, "Put a picture of each window that shows into this folder")
@@ -107,6 +108,7 @@ private:
         Random::Seed(seed + next);
         if (!tables.empty()) Content::OverrideTables(tables);
         Game::RegisterTypes();
+        RegisterToolsTypes();
         Prefs::Open(options.dataDir);
     }
 

@@ -18,6 +18,7 @@
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Renderer.h"
+#include "tools/Types.h"
 #include "ui/windows/WindowMgr.h"
 
 namespace bellhop {
@@ -104,7 +105,7 @@ void Driver::Frame() {
     if (!std::exchange(started, true)) {
         Game::Configure(options.dataDir);
         for (const auto& step : beforeStart) step();
-        Game::Start();
+        Game::Start(options.app == "mail" ? kMailScene : options.app == "ranking" ? kRankingScene : "Start");
     }
     if (Engine::IsQuitting()) throw CommandFailed("the game has quit");
     Http::Await();

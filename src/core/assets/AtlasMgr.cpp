@@ -8,18 +8,19 @@ namespace bellhop {
 void AtlasMgr::InitRes(Action callBack) {
     atlasConfig.clear();
     cacheAtlas.clear();
-    ResMgr::Instance().LoadAssetAsync<TextAsset>("Assets/JsonDatas/AtlasDatas.json",
-                                                 {this, [this, callBack](Asset<TextAsset> file) {
-                                                      if (file) LoadAtlasJson(*file);
-                                                      callBack();
-                                                  }});
+    ResMgr::Instance().LoadAssetAsync<TextAsset>(kMapAddress, {this, [this, callBack](Asset<TextAsset> file) {
+                                                                   if (file) atlasConfig = ParseAtlasJson(*file);
+                                                                   callBack();
+                                                               }});
 }
 
-void AtlasMgr::LoadAtlasJson(const TextAsset& file) {
+AtlasMgr::AtlasMap AtlasMgr::ParseAtlasJson(const TextAsset& file) {
+    AtlasMap atlases;
     const Json map = Json::Parse(file.text).value_or(Json());
     for (const Json& atlas : map["datas"].Items()) {
-        for (const Json& sprite : atlas["sp"].Items()) atlasConfig.emplace(sprite.AsString(), atlas["name"].AsString());
+        for (const Json& sprite : atlas["sp"].Items()) atlases.emplace(sprite.AsString(), atlas["name"].AsString());
     }
+    return atlases;
 }
 
 void AtlasMgr::LoadSprite(const std::string& name, Callback<const Sprite*> callBack) {

@@ -11,6 +11,11 @@ namespace bellhop {
 // Sprites by address. One whose atlas is already loaded comes inside the call; any other on a later frame.
 class AtlasMgr final : public Singleton<AtlasMgr> {
 public:
+    // From each sprite to the address of its atlas.
+    using AtlasMap = std::map<std::string, std::string, std::less<>>;
+    static constexpr const char* kMapAddress = "Assets/JsonDatas/AtlasDatas.json";
+
+    static AtlasMap ParseAtlasJson(const TextAsset& file);
     // Reads the map from sprites to atlases.
     void InitRes(Action callBack = nullptr);
     // Null for an empty or unknown name.
@@ -19,9 +24,7 @@ public:
     void UnLoadAtlas(std::string_view name);
 
 private:
-    void LoadAtlasJson(const TextAsset& file);
-
-    std::map<std::string, std::string, std::less<>> atlasConfig;
+    AtlasMap atlasConfig;
     std::map<std::string, Asset<Atlas>> cacheAtlas;
 };
 

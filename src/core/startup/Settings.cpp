@@ -8,6 +8,7 @@
 #include "core/util/VUtils.h"
 #include "engine/base/Files.h"
 #include "engine/base/Format.h"
+#include "engine/base/Parse.h"
 #include "engine/platform/Crypto.h"
 #include "engine/platform/Json.h"
 
@@ -28,6 +29,19 @@ const char* Assign(const Json& value, int& member) {
 const char* Assign(const Json& value, std::string& member) {
     member = value.AsString();
     return value.IsString() ? nullptr : "a text";
+}
+
+const char* Assign(const Json& value, std::vector<MailGame>& member) {
+    constexpr const char* kWanted = "a list of texts NAME-GAMEID-CHANNELID";
+    for (const Json& entry : value.Items()) {
+        const std::string text = entry.AsString();
+        const std::vector<std::string_view> parts = Split(text, '-');
+        MailGame& game = member.emplace_back();
+        if (parts.size() != 3 || !ParseValue(parts[1], game.gameId) || !ParseValue(parts[2], game.channelId))
+            return kWanted;
+        game.name = parts[0];
+    }
+    return value.IsArray() && !member.empty() ? nullptr : kWanted;
 }
 
 bool IsUrlOrEmpty(const std::string& text) {
@@ -52,7 +66,7 @@ Settings Settings::Load(const std::string& dataDir) {
     };
 
     Settings s;
-    const std::map<std::string_view, std::variant<bool*, int*, std::string*>> members{
+    const std::map<std::string_view, std::variant<bool*, int*, std::string*, std::vector<MailGame>*>> members{
         {"platform", &s.platform},
         {"envVersion", &s.envVersion},
         {"wxapp_expt_test", &s.wxapp_expt_test},
@@ -73,6 +87,7 @@ Settings Settings::Load(const std::string& dataDir) {
         {"clockUrl", &s.clockUrl},
         {"secretKey", &s.secretKey},
         {"mailAccount", &s.mailAccount},
+        {"mailGames", &s.mailGames},
         {"communityContact", &s.communityContact}};
     for (const std::string& name : file->Keys()) {
         const auto member = members.find(name);
@@ -80,6 +95,9 @@ Settings Settings::Load(const std::string& dataDir) {
         const char* wanted = std::visit([&](auto* target) { return Assign((*file)[name], *target); }, member->second);
         expect(!wanted, name, wanted ? wanted : "");
     }
+
+    if (s.mailGames.empty())
+        s.mailGames = {{"铃铛酒店", s.gameId, s.channelId}, {"铃铛酒店测试", s.gameId, s.channelId}};
 
     using namespace GamePlatform;
     using namespace GameEnvVersion;

@@ -1,8 +1,19 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace bellhop {
+
+// A game that the mail back office serves, written "NAME-GAMEID-CHANNELID".
+struct MailGame {
+    // Its shared mail is that of the trial environment.
+    bool IsTest() const { return name.ends_with("测试"); }
+
+    std::string name;
+    int gameId = 0;
+    int channelId = 0;
+};
 
 // What settings.json in the data folder can say; every member has its name there.
 struct Settings {
@@ -33,6 +44,7 @@ struct Settings {
     std::string clockUrl;  // empty: the server in use
     std::string secretKey;
     std::string mailAccount = "mskgkrwwyswryj";
+    std::vector<MailGame> mailGames;  // unless given: this game, and its test entry
     std::string communityContact;
 };
 

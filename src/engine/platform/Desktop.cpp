@@ -5,6 +5,10 @@
 #include <memory>
 
 #include <SDL.h>
+#include <spawn.h>
+#include <unistd.h>
+
+#include "engine/base/Log.h"
 
 namespace bellhop::Desktop {
 namespace {
@@ -22,6 +26,14 @@ std::string Clipboard() {
     if (!SDL_WasInit(SDL_INIT_VIDEO)) return ownClipboard;
     const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), &SDL_free);
     return text ? text.get() : "";
+}
+
+void OpenFile(const std::string& path) {
+    std::string program = "xdg-open";
+    std::string file = std::filesystem::absolute(path);  // and so never an option
+    char* const arguments[] = {program.data(), file.data(), nullptr};
+    if (posix_spawnp(nullptr, program.c_str(), nullptr, nullptr, arguments, environ) != 0)
+        Log::Warning("{} cannot be opened without {}", file, program);
 }
 
 std::string DefaultDataDir() {

@@ -10,6 +10,9 @@ namespace bellhop::Desktop {
 void SetClipboard(std::string_view text);
 std::string Clipboard();
 
+// In the application that the user has for its kind, without waiting for it. A failure is logged.
+void OpenFile(const std::string& path);
+
 // $XDG_DATA_HOME/bellhop.
 std::string DefaultDataDir();
 // The baked content: share/bellhop beside the folder of the running program.

@@ -25,7 +25,7 @@ void TextLayout::SetText(std::string_view text, bool markup) {
     std::optional<Color> color;
     int link = -1;
     const auto readTag = [&](std::string_view tag) {
-        if (tag.starts_with("color=")) return ParseValue(tag.substr(6), color);
+        if (tag.starts_with("color=")) return ParseValue(tag == "color=red" ? "#FF0000" : tag.substr(6), color);
         if (tag.starts_with("a href=")) {
             link = static_cast<int>(links.size());
             links.emplace_back(tag.substr(7));
