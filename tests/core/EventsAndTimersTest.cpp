@@ -102,6 +102,16 @@ TEST_F(TimersTest, FireOnTimeAndAsOftenAsAsked) {
     EXPECT_EQ(Frames(3), "e.e.e.") << "a long frame is not caught up";
 }
 
+TEST_F(TimersTest, AFortnightStillCountsSingleFrames) {
+    constexpr float kFortnight = 14 * 86400;
+    const TimerData timer = TimerMgr::Instance().AddTimer(kFortnight, [] {});
+    for (int frame = 0; frame < 600; ++frame) {
+        Time::BeginFrame(1.0f / 60);
+        TimerMgr::Instance().Update();
+    }
+    EXPECT_EQ(timer.Delay(), kFortnight - 10);
+}
+
 TEST_F(TimersTest, ThePauseStopsOnlyThePausableWork) {
     timers.AddUpdate(Note('1'));
     timers.AddUpdate(Note('2'));

@@ -24,7 +24,7 @@ struct TimerData::Timer {
     }
 
     Action callback;
-    float delay;
+    double delay;  // a float of several days would swallow a frame's time
     float loopDelay;
     int repeat;
     bool pause = false;
@@ -56,7 +56,7 @@ void TimerData::Resume() {
 }
 
 float TimerData::Delay() const {
-    return timer ? timer->delay : 0;
+    return timer ? static_cast<float>(timer->delay) : 0;
 }
 
 void TimerData::SetDelay(float seconds) {
