@@ -8,6 +8,7 @@ namespace bellhop {
 // themselves.
 class MainWin final : public WindowBase {
 public:
+    void UpdateLevelBtn();
     WinType winType() const override { return WinType::Main; }
 
     // Where other windows fly their rewards to.
@@ -26,7 +27,6 @@ private:
     void OnShowAniComplate() override;
     void SecondsUpdate() override;
 
-    void UpdateLevelBtn();
     void OnClickLevel();
     void OnRedPointTrigger(const EventArgs& values);
     void ShowHead();

@@ -10,6 +10,8 @@
 #include "progression/items/ItemConf.h"
 #include "progression/items/ItemId.h"
 #include "progression/levels/LevelCompontents.h"
+#include "progression/mainscreen/MainWin.h"
+#include "ui/windows/WindowMgr.h"
 
 namespace bellhop {
 
@@ -43,7 +45,11 @@ std::optional<int> GMWin::NumberIn(std::string_view field) const {
 void GMWin::OnClickSkipLevel() {
     const std::optional<int> hotel = NumberIn("content/inputChapter");
     const std::optional<int> level = NumberIn("content/inputLevel");
-    if (hotel && level) LevelCompontents::Instance().GmSkipLevel(*hotel, *level);
+    // A running level would be scored as the one jumped to.
+    if (!hotel || !level || FightLogic::Instance().InFighScene()) return;
+    LevelCompontents::Instance().GmSkipLevel(*hotel, *level);
+    MainWin* main = WindowMgr::Instance().GetWindow<MainWin>(WinName::Main);
+    if (main && main->IsShow() && main->IsLoaded()) main->UpdateLevelBtn();
 }
 
 void GMWin::OnClickAddGold() {
