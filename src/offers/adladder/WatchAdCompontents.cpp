@@ -35,7 +35,7 @@ void WatchAdCompontents::Init() {
         nextRefreshTime = *saved;
         progress = std::max(0, DataUtils::GetIntData(Key::WATCHADPROGRESS));
     }
-    if (nextRefreshTime < TimeUtils::GetCurrentTime()) StartDay();
+    CheckUpdateProgress();
 }
 
 void WatchAdCompontents::SetLastGift() {
@@ -51,18 +51,19 @@ void WatchAdCompontents::SetLastGift() {
     }
 }
 
-void WatchAdCompontents::StartDay() {
+bool WatchAdCompontents::CheckUpdateProgress() {
+    if (nextRefreshTime >= TimeUtils::GetCurrentTime()) return false;
     if (progress > 0 && progress == StepCount()) DataUtils::SaveData(Key::WatchAdCicleNum, Cycle() + 1);
     SetProgress(0);
     SetLastGift();
     nextRefreshTime = TimeUtils::GetDay(1);
     DataUtils::SaveData(Key::WATCHADREFRESHTime, nextRefreshTime.ToString());
+    return true;
 }
 
 void WatchAdCompontents::FixedUpdate() {
     const double left = nextRefreshTime.SecondsSince(TimeUtils::GetCurrentTime());
-    if (left < 0) {
-        StartDay();
+    if (CheckUpdateProgress()) {
         // Refreshing a hidden window would bring it back.
         if (WindowMgr::Instance().HasShow(WinName::Ad)) WindowMgr::Instance().RefreshWin(WinName::Ad);
     } else if (const int seconds = static_cast<int>(left); std::exchange(shownSeconds, seconds) != seconds) {

@@ -29,7 +29,8 @@ private:
     void Init() override;
     void SetProgress(int steps);
     void SetLastGift();
-    void StartDay();
+    // Starts a new day when midnight has passed, and says whether it did.
+    bool CheckUpdateProgress();
 
     std::vector<const GiftPackConf*> watchAdRewardConfigs;
     size_t fixedSteps = 0;  // those in front of the cycle's gift

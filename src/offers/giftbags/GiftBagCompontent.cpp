@@ -49,7 +49,7 @@ void GiftBagCompontent::InitData() {
     for (const UserPayConf& conf : AllOffers()) {
         if (!conf.IsInActiveVariant()) continue;
         if (!CheckGiftBagUnLockStatus(conf.name)) {
-            if (conf.level < LevelCompontents::Instance().curLevel && MayUnlock(conf)) Unlock(conf);
+            if (CheckCanUnLock(conf)) Unlock(conf);
         } else if (conf.CountsOnlineTime()) {
             const int seconds = TryParse<int>(GetGiftBagEndTime(conf.name)).value_or(0);
             if (seconds > 0 && onlinetime.emplace(conf.name, seconds).second) AddOnLineTimer();
@@ -78,6 +78,10 @@ bool GiftBagCompontent::CheckGiftBagUnLockStatus(const std::string& name) {
     return DataUtils::HasKey(Key::GiftBagUnLockStatus, name);
 }
 
+void GiftBagCompontent::SetGiftBagUnLockStatus(const std::string& name) {
+    DataUtils::SaveData(Key::GiftBagUnLockStatus, name, 1);
+}
+
 GiftBagCompontent::TimeCondition GiftBagCompontent::CheckTimeConditionTrigger(const UserPayConf& conf) {
     const DateTime now = TimeUtils::GetCurrentTime();
     const auto dateOf = [now](std::string_view text) { return DateTime::FromStamp(text).value_or(now); };
@@ -98,9 +102,14 @@ bool GiftBagCompontent::MayUnlock(const UserPayConf& conf) const {
     return CheckPrecd(conf) && CheckTimeConditionTrigger(conf) != TimeCondition::NotMet;
 }
 
+// Start-up catches up with every level that lies behind the player.
+bool GiftBagCompontent::CheckCanUnLock(const UserPayConf& conf) const {
+    return conf.level < LevelCompontents::Instance().curLevel && MayUnlock(conf);
+}
+
 // False when the offer is not for this player, and counts as bought instead.
 bool GiftBagCompontent::Unlock(const UserPayConf& conf) {
-    DataUtils::SaveData(Key::GiftBagUnLockStatus, conf.name, 1);
+    SetGiftBagUnLockStatus(conf.name);
     const bool passedOver = conf.haspay && GlobCompontents::Instance().GetTotalConsumRMB() > 0;
     passedOver ? SetBuyStatus(conf) : SetEndTime(conf);
     return !passedOver;

@@ -53,9 +53,11 @@ private:
     static constexpr int kOnlineSaveTicks = 60;
 
     static bool CheckGiftBagUnLockStatus(const std::string& name);
+    static void SetGiftBagUnLockStatus(const std::string& name);
     static TimeCondition CheckTimeConditionTrigger(const UserPayConf& conf);
     bool CheckPrecd(const UserPayConf& conf) const;
     bool MayUnlock(const UserPayConf& conf) const;
+    bool CheckCanUnLock(const UserPayConf& conf) const;
     bool Unlock(const UserPayConf& conf);
     void SetBuyStatus(const UserPayConf& conf);
     void SetEndTime(const UserPayConf& conf);
