@@ -33,7 +33,7 @@ GuideConditionData ReadCondition(const Json& json) {
 }  // namespace
 
 bool GuideCompontent::GuideJsonInfo::StartsOn(GuideCondition condition, std::string_view param) const {
-    return showCondition.Matches(condition, param) || orShowCondition.Matches(condition, param);
+    return showCondition.CheckCondition(condition, param) || orShowCondition.CheckCondition(condition, param);
 }
 
 // Any number in the start parameter is taken for a level.
@@ -50,10 +50,10 @@ bool GuideCompontent::GuideJsonInfo::IsBehind(int level) const {
 
 void GuideCompontent::InitGuideConfig(Action done) {
     ResMgr::Instance().LoadAssetAsync<TextAsset>(kListAddress, {this, [this, done](Asset<TextAsset> file) {
-        ReadList(file.get());
-        SortList();
-        done();
-    }});
+                                                                    ReadList(file.get());
+                                                                    SortList();
+                                                                    done();
+                                                                }});
 }
 
 void GuideCompontent::ReadList(const TextAsset* file) {
@@ -64,7 +64,8 @@ void GuideCompontent::ReadList(const TextAsset* file) {
     }
     guideinofs.emplace();
     for (const Json& info : (*list)["infos"].Items()) {
-        guideinofs->push_back({info["name"].AsString(), ReadCondition(info["showCondition"]), ReadCondition(info["orShowCondition"]), info["free"].AsBool()});
+        guideinofs->push_back({info["name"].AsString(), ReadCondition(info["showCondition"]),
+                               ReadCondition(info["orShowCondition"]), info["free"].AsBool()});
     }
 }
 
@@ -78,7 +79,8 @@ void GuideCompontent::SortList() {
     guiderecords = StringUtils::ConvertStrToStringList(DataUtils::GetStringData(PlayerPrefsKey::GUIDE), '-');
     for (GuideJsonInfo& info : *guideinofs) {
         const bool done = Contains(guiderecords, StemOf(info.name)) || Contains(guiderecords, info.name);
-        if (!done && !info.IsBehind(LevelCompontents::Instance().curLevel)) (info.free ? totalFreeGuideSteps : totalGuideSteps).push_back(std::move(info));
+        if (!done && !info.IsBehind(LevelCompontents::Instance().curLevel))
+            (info.free ? totalFreeGuideSteps : totalGuideSteps).push_back(std::move(info));
     }
     guideinofs.reset();
     sorted = true;
@@ -87,7 +89,8 @@ void GuideCompontent::SortList() {
 
 void GuideCompontent::AttachCondition(GuideCondition condition, std::string_view param, bool lastwait) {
     if (!swith || !sorted) return;
-    if (loads > 0 || (!lastwait && !waitGuideConditions.empty())) return waitGuideConditions.push_back({condition, std::string(param)});
+    if (loads > 0 || (!lastwait && !waitGuideConditions.empty()))
+        return waitGuideConditions.push_back({condition, std::string(param)});
     if (curGroup) curGroup->Attach(condition, param);
     // A group that comes up while another runs stays in its list, for a later report.
     if (Guideing()) return;
@@ -102,7 +105,8 @@ void GuideCompontent::AttachCondition(GuideCondition condition, std::string_view
 void GuideCompontent::StartGroup(const std::string& name) {
     ++loads;
     WindowMgr::Instance().SetClickStatus(false);
-    ResMgr::Instance().InstantiateAsync(name, {this, [this, name](Object* group) { OnGuideLoaded(group, name); }}, WindowMgr::Instance().TipPanel());
+    ResMgr::Instance().InstantiateAsync(name, {this, [this, name](Object* group) { OnGuideLoaded(group, name); }},
+                                        WindowMgr::Instance().TipPanel());
 }
 
 void GuideCompontent::OnGuideLoaded(Object* group, const std::string& name) {
@@ -121,14 +125,15 @@ void GuideCompontent::OnGuideLoaded(Object* group, const std::string& name) {
 
 void GuideCompontent::ScheduleReplay() {
     if (waitGuideConditions.empty() || std::exchange(replayScheduled, true)) return;
-    const auto replayOne = [this] {
-        replayScheduled = false;
-        const GuideConditionData report = std::move(waitGuideConditions.front());
-        waitGuideConditions.pop_front();
-        AttachCondition(report.condition, report.param, true);
-        ScheduleReplay();
-    };
-    TimerMgr::Instance().AddTimer(0, {this, replayOne}, false);
+    TimerMgr::Instance().AddTimer(0, {this, &GuideCompontent::AttachWaitCondition}, false);
+}
+
+void GuideCompontent::AttachWaitCondition() {
+    replayScheduled = false;
+    const GuideConditionData report = std::move(waitGuideConditions.front());
+    waitGuideConditions.pop_front();
+    AttachCondition(report.condition, report.param, true);
+    ScheduleReplay();
 }
 
 void GuideCompontent::OnGroupEnd() {
@@ -152,7 +157,9 @@ bool GuideCompontent::HasComplate(std::string_view groupname) const {
 }
 
 void GuideCompontent::SkipTo(std::string_view guide) {
-    const auto isWanted = [guide](const GuideJsonInfo& info) { return info.name == guide || StemOf(info.name) == guide; };
+    const auto isWanted = [guide](const GuideJsonInfo& info) {
+        return info.name == guide || StemOf(info.name) == guide;
+    };
     if (std::ranges::none_of(totalGuideSteps, isWanted)) return;
     while (!isWanted(totalGuideSteps.front())) SaveGroup(std::string(totalGuideSteps.front().name));
 }

@@ -54,6 +54,7 @@ private:
     void StartGroup(const std::string& name);
     void OnGuideLoaded(Object* group, const std::string& name);
     void ScheduleReplay();
+    void AttachWaitCondition();
 
     bool swith = true;
     bool progressLoaded = false;

@@ -5,11 +5,16 @@
 
 namespace bellhop {
 
-bool GuideConditionData::Matches(GuideCondition reported, std::string_view reportedParam) const {
+std::string GuideConditionData::ChangeParam(std::string_view reportedParam) const {
     using enum GuideCondition;
-    if (condition == None || condition != reported) return false;
-    const bool namesLevel = (condition == OnWinShow || condition == OnWinHide || condition == OnWinShowEnd) && param.find(',') != param.npos;
-    return namesLevel ? param == Format("{},{}", reportedParam, LevelCompontents::Instance().curLevel) : param == reportedParam;
+    const bool namesLevel = (condition == OnWinShow || condition == OnWinHide || condition == OnWinShowEnd) &&
+                            param.find(',') != param.npos;
+    return namesLevel ? Format("{},{}", reportedParam, LevelCompontents::Instance().curLevel)
+                      : std::string(reportedParam);
+}
+
+bool GuideConditionData::CheckCondition(GuideCondition reported, std::string_view reportedParam) const {
+    return condition != GuideCondition::None && condition == reported && ChangeParam(reportedParam) == param;
 }
 
 bool ParseValue(std::string_view text, GuideConditionData& data) {

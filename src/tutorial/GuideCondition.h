@@ -33,14 +33,35 @@ enum class GuideCondition {
 };
 
 constexpr auto EnumNames(GuideCondition) {
-    return NamedInOrder<GuideCondition>({"None", "OnLastHide", "OnClickScreen", "OnGuestArrived", "OnClickAttach", "OnWinShow", "OnWinHide",
-        "OnFightStart", "OnEnterLevel", "OnEnterMain", "OnWaiterArrived", "OnReceptionistArrived", "OnShowedTime", "OnGuestShowNeed",
-        "OnFoodMaked", "OnGuestLeaveAttach", "OnThrow", "OnGuestLoad", "OnInstanationUp", "OnWinShowEnd", "OnAdAccelerateShow", "TeShuYinDao"});
+    return NamedInOrder<GuideCondition>({"None",
+                                         "OnLastHide",
+                                         "OnClickScreen",
+                                         "OnGuestArrived",
+                                         "OnClickAttach",
+                                         "OnWinShow",
+                                         "OnWinHide",
+                                         "OnFightStart",
+                                         "OnEnterLevel",
+                                         "OnEnterMain",
+                                         "OnWaiterArrived",
+                                         "OnReceptionistArrived",
+                                         "OnShowedTime",
+                                         "OnGuestShowNeed",
+                                         "OnFoodMaked",
+                                         "OnGuestLeaveAttach",
+                                         "OnThrow",
+                                         "OnGuestLoad",
+                                         "OnInstanationUp",
+                                         "OnWinShowEnd",
+                                         "OnAdAccelerateShow",
+                                         "TeShuYinDao"});
 }
 
 // A condition that a guide waits for. A window's name may be followed by "," and the level at which it counts.
 struct GuideConditionData {
-    bool Matches(GuideCondition reported, std::string_view reportedParam) const;
+    bool CheckCondition(GuideCondition reported, std::string_view reportedParam) const;
+    // A report's parameter in the form of this one: with the current level, if this names one.
+    std::string ChangeParam(std::string_view reportedParam) const;
 
     GuideCondition condition = GuideCondition::None;
     std::string param;

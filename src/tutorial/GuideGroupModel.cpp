@@ -115,13 +115,13 @@ void GuideGroupModel::Display() {
         return GuideCompontent::Instance().OnGroupEnd();
     }
     if (step.hideC.condition == GuideCondition::OnClickScreen) {
-        hole->screenBack = [] { GuideCompontent::Instance().AttachCondition(GuideCondition::OnClickScreen); };
+        hole->SetClickScreen({this, &GuideGroupModel::OnClickScreen});
     } else if (step.hideC.condition == GuideCondition::OnShowedTime) {
         delayTimer = TimerMgr::Instance().AddTimer(TryParse<float>(step.hideC.param).value_or(0),
                                                    {this, &GuideGroupModel::HideStep}, false);
     } else {
         hole->isPassEvent = true;
-        hole->holeBack = {this, [this](Vec2 position) { OnClickHole(position); }};
+        hole->SetClickHoleBack({this, [this](Vec2 position) { OnClickHole(position); }});
     }
     DoEvt(step.showEvt);
 }
@@ -164,7 +164,7 @@ bool GuideGroupModel::Place(const GuideStepModel& step) {
         if (!wantsTap) arrow->Require<Animator>(".")->Play("bob");
     }
     if (step.dialogId != 0) ShowDialog(step, box->IsEmpty() ? std::nullopt : box);
-    Require<HoleOverlay>(".")->color.a = !anywhere && (step.dialogId != 0 || !box->IsEmpty()) ? showAlpha : 0;
+    EnabledBG(!anywhere && (step.dialogId != 0 || !box->IsEmpty()));
     return true;
 }
 
@@ -184,6 +184,14 @@ void GuideGroupModel::ShowDialog(const GuideStepModel& step, std::optional<Rect>
     dialog->Require<Animator>(".")->Play("DialogShow");
 }
 
+void GuideGroupModel::EnabledBG(bool dimmed) {
+    Require<HoleOverlay>(".")->color.a = dimmed ? showAlpha : 0;
+}
+
+void GuideGroupModel::OnClickScreen() {
+    if (curStep) GuideCompontent::Instance().AttachCondition(GuideCondition::OnClickScreen);
+}
+
 void GuideGroupModel::OnClickHole(Vec2 position) {
     if (!curStep) return;
     if (curStep->hideC.condition == GuideCondition::None) return HideStep();
@@ -196,12 +204,13 @@ void GuideGroupModel::OnClickHole(Vec2 position) {
 
 bool GuideGroupModel::Attach(GuideCondition condition, std::string_view param) {
     if (delayTimer || doEvt) return false;
-    if (curStep && curStep->hideC.Matches(condition, param)) {
+    if (curStep && curStep->hideC.CheckCondition(condition, param)) {
         HideStep();
         return true;
     }
-    const bool due = !curStep && nextStep &&
-                     (nextStep->showC.Matches(condition, param) || nextStep->orShowC.Matches(condition, param));
+    const bool due =
+        !curStep && nextStep &&
+        (nextStep->showC.CheckCondition(condition, param) || nextStep->orShowC.CheckCondition(condition, param));
     if (due) ShowStep(curIndex);
     return due;
 }
@@ -211,7 +220,11 @@ void GuideGroupModel::HideStep() {
     hole->ResetHole();
     for (const char* mark : {"objBox", "objRing", "objTip", "objArrow"}) Require(mark)->SetActive(false);
     if (curStep->dialogId != 0) Require<Animator>("objDialog")->Play("DialogHide");
-    Require<HoleOverlay>(".")->color.a = 0;
+    OnDialogHide();
+}
+
+void GuideGroupModel::OnDialogHide() {
+    EnabledBG(false);
 
     DoEvt(curStep->hideEvt);
     if (curStep->saveGroup) Save();

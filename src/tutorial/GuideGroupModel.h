@@ -60,8 +60,11 @@ private:
     bool Place(const GuideStepModel& step);
     std::optional<Rect> HoleOf(const GuideStepModel& step) const;
     void ShowDialog(const GuideStepModel& step, std::optional<Rect> hole);
+    void EnabledBG(bool dimmed);
+    void OnClickScreen();
     void OnClickHole(Vec2 position);
     void HideStep();
+    void OnDialogHide();
     void Save();
     void DoEvt(const std::vector<GuideEventData>& events);
 

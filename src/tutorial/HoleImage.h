@@ -23,12 +23,13 @@ public:
     void ResetHole();
     // A rectangle's target is hidden until the hole has shrunk; a circle's image then draws itself in.
     void SetSingleTargetHole(Object* target, HoleType holeType);
+    void SetClickScreen(Action back) { screenBack = std::move(back); }
+    // It is given the click's screen position.
+    void SetClickHoleBack(Callback<Vec2> back) { holeBack = std::move(back); }
     bool IsScaling() const { return phase != Phase::Still; }
     Object* Target() const { return target1; }
 
     bool isPassEvent = false;
-    Action screenBack;
-    Callback<Vec2> holeBack;  // with the click's screen position
 
 private:
     enum class Phase { Still, Shrinking, Filling };
@@ -38,6 +39,8 @@ private:
     void UpdateFillAmount(float amount);
     void PassBelow(const PointerEvent& event);
 
+    Action screenBack;
+    Callback<Vec2> holeBack;
     Ref<HoleOverlay> mask;
     Ref<Object> target1;
     HoleType curHoleType = HoleType::Circel;

@@ -22,14 +22,14 @@
 
 namespace bellhop {
 
-GameTest::GameTest() {
+GameTest::GameTest(bool withTutorial) {
     setenv("TZ", "UTC", 1);
     tzset();
     Clock::Simulate(*DateTime::From(2026, 3, 2, 10));
     Random::Seed(1);
     Prefs::Open(dataDir.Path());
     Game::RegisterTypes();
-    GuideCompontent::Instance().SwitchOff();
+    if (!withTutorial) GuideCompontent::Instance().SwitchOff();
     Game::Configure(dataDir.Path());
 }
 

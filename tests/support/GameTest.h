@@ -17,7 +17,7 @@ namespace bellhop {
 // errors are logged that it has not taken.
 class GameTest : public testing::Test {
 protected:
-    GameTest();
+    explicit GameTest(bool withTutorial = false);
     ~GameTest() override;
 
     // Before the start: takes the place of a shipped table. The rows end in "\n".

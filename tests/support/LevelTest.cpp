@@ -4,6 +4,7 @@
 #include "engine/base/Time.h"
 #include "level/scene/LevelMgr.h"
 #include "level/scene/SceneControl.h"
+#include "progression/hotels/HotelConfigHepler.h"
 
 namespace bellhop {
 
@@ -18,8 +19,9 @@ void LevelTest::Play(const Shift& shift) {
     const int hotel = HotelOf(shift.level);
     ChangeRows(Format("Chapter{}_customers", hotel), rows);
     ChangeRows(Format("Chapter{}_level", hotel),
-               {Format(R"({},1,{},{},Gold,{},1,1,"{}","{}",0,0,)", shift.level, shift.seconds,
-                       static_cast<int>(shift.conditions), shift.goldTarget, keys, shift.foods)});
+               {Format(R"({},1,{},{},Gold,{},1,{},"{}","{}",0,0,)", shift.level, shift.seconds,
+                       static_cast<int>(shift.conditions), shift.goldTarget, shift.hard ? LevelConf::kHardMode : 1,
+                       keys, shift.foods)});
     StartLoggedIn();
     GoTo(shift.level);
     Enter();

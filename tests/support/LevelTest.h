@@ -16,6 +16,8 @@ namespace bellhop {
 // A shipped hotel with a level that the test writes itself. Places go by the names of their attach points.
 class LevelTest : public GameTest {
 protected:
+    using GameTest::GameTest;
+
     struct Shift {
         int level;
         // Rows of the customers table without their keys, in the order of their arrival.
@@ -24,6 +26,7 @@ protected:
         int seconds = 300;
         int goldTarget = 9999;
         FailCondition conditions = FailCondition::None;
+        bool hard = false;
     };
 
     // Starts the game, and runs it until that level has begun.

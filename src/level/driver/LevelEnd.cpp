@@ -34,10 +34,7 @@ bool RanOut(FailCondition reason) {
 // The staff cheer or hang their heads while input is shielded.
 void PlayCurtainCall(std::string_view clip, bool pausable, Action then) {
     for (ActorType type : {ActorType::Waiter, ActorType::Receptionist}) {
-        if (Character* staff = EntityMgr::Instance().GetCharacter(type)) {
-            staff->PlayAni(clip);
-            staff->AddAni(AniName::idle);
-        }
+        if (Character* staff = EntityMgr::Instance().GetCharacter(type)) staff->TakeBow(clip);
     }
     WindowMgr::Instance().SetClickStatus(false);
     const auto end = [then] {

@@ -19,10 +19,10 @@
 #include "progression/items/ItemConf.h"
 #include "progression/levels/LevelCompontents.h"
 #include "progression/player/GlobCompontents.h"
+#include "tutorial/GuideCompontent.h"
 #include "ui/UIExp.h"
 #include "ui/UIUtils.h"
 #include "ui/windows/WindowMgr.h"
-#include "tutorial/GuideCompontent.h"
 
 namespace bellhop {
 namespace {
@@ -67,12 +67,9 @@ std::string WhichRevive() {
 void ReLiveWin::CacheComponent() {
     WindowBase::CacheComponent();
     OnClick("objReliveContent/btnDiamondRelive", {this, &ReLiveWin::OnClickDiamondRelive});
-    OnClick("objReliveContent/btnCloseRelive", {this, &ReLiveWin::GiveUp});
+    OnClick("objReliveContent/btnCloseRelive", {this, &ReLiveWin::OnClickCloseRelive});
     OnClick("objReliveContent/objReliveMoney/btnMoneyRelive", {this, &ReLiveWin::OnClickMoneyRelive});
-    OnClick("objReliveContent/objReliveAd/btnAdRelive",
-            {this, [this] {
-                 AdMgr::Instance().ShowRewardAd({this, &ReLiveWin::OnAdBack}, WhichRevive());
-             }});
+    OnClick("objReliveContent/objReliveAd/btnAdRelive", {this, &ReLiveWin::OnClickAdRelive});
 }
 
 void ReLiveWin::AddListener() {
@@ -208,6 +205,10 @@ void ReLiveWin::OnPayEnd(const EventArgs& values) {
     // The revive's report reads the price that was paid from the key, so the key changes after it.
     Revive(ReliveType::Money);
     DataUtils::SaveData(PlayerPrefsKey::OneYuanRlive, 1);
+}
+
+void ReLiveWin::OnClickAdRelive() {
+    AdMgr::Instance().ShowRewardAd({this, &ReLiveWin::OnAdBack}, WhichRevive());
 }
 
 void ReLiveWin::OnAdBack(bool rewarded) {

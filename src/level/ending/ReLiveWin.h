@@ -20,6 +20,8 @@ class ReLiveWin final : public WindowBase {
     void ShowDiamondCost();
     void OnClickDiamondRelive();
     void OnClickMoneyRelive();
+    void OnClickAdRelive();
+    void OnClickCloseRelive() { GiveUp(); }
     void OnPayEnd(const EventArgs& values);
     void Revive(ReliveType type);
     void GiveUp();

@@ -12,8 +12,8 @@
 #include "progression/levels/LevelCompontents.h"
 #include "progression/outfits/DressedCompontents.h"
 #include "progression/upgrades/UpgradeCompontents.h"
-#include "ui/animation/SpineAniHandle.h"
 #include "tutorial/GuideCompontent.h"
+#include "ui/animation/SpineAniHandle.h"
 
 namespace bellhop {
 
@@ -77,7 +77,7 @@ bool HotelInstallation::TryUnLock() {
     unLock = true;
     // It may have been upgraded since it became available.
     curLv = UpgradeCompontents::Instance().GetHotelInstallationLevel(ThingId());
-    thingModel->UpLv();
+    thingModel->UnLock(true);
     return true;
 }
 

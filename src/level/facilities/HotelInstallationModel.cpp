@@ -44,7 +44,7 @@ void HotelInstallationModel::Describe(Fields& fields) {
 void HotelInstallationModel::SetUp() {
     if (workSoundId == 0) workSoundId = SoundId::MachineWork;
     EntityMgr::Instance().CreateSceneThing(*this);
-    UpdateLook();
+    UnLock(false);
 }
 
 void HotelInstallationModel::UpLv() {

@@ -35,8 +35,8 @@ public:
     void SetUp();
 
     // Shows the look of its owner's level, with or without the effect of an upgrade.
+    void UnLock(bool unlock) { unlock ? UpLv() : UpdateLook(); }
     void UpLv();
-    void UpdateLook();
     void UpdateSprite();
 
     // Each answers 0 when there is no such pair.
@@ -61,6 +61,8 @@ public:
     Ref<HotelInstallation> owner;
 
 private:
+    void UpdateLook();
+
     std::vector<SRForLv> sRForLvs;
     Ref<Object> objUnlock;
     Ref<Object> objLock;

@@ -38,8 +38,8 @@ void Lodging::ResetData() {
     roomStatus = RoomStatus::Idle;
     ShowFree();
     HideCheckIn();
-    cleanEffect.Hide();
-    dropOffShow.Hide();
+    HideCleanEffect();
+    HideDropOff();
     Show(objClean, false);
 }
 
@@ -55,7 +55,7 @@ void Lodging::ShowLight(std::string_view colour) {
 
 void Lodging::OnGuestCheckIn() {
     if (roomStatus == RoomStatus::Idle) return ShowGreenCheckIn();
-    if (roomStatus != RoomStatus::StandBy) ShowLight("red");
+    if (roomStatus != RoomStatus::StandBy) ShowRedCheckIn();
 }
 
 void Lodging::ShowGreenCheckIn() {
@@ -102,8 +102,7 @@ void Lodging::OnCharacterArrived(Character& character, AttachControl& attach) {
 void Lodging::StartCleaning(Character& character, int hand) {
     SoundMgr::Instance().PlaySound(SoundId::Cleaning);
     character.GetObject()->SetPosition(gameObject->Position());
-    cleanEffect.Show("Assets/Prefabs/Effects/Scence/BubbleEffect.prefab", gameObject,
-                     [](Object* bubbles) { Effects::Play(bubbles, "animation", true); });
+    ShowCleanEffect();
     character.DoWork();
     MakeFood({this, [this, cleaner = Ref(&character), hand] {
                   SoundMgr::Instance().StopSoundById(SoundId::Cleaning);
@@ -127,16 +126,25 @@ void Lodging::AutoClean() {
 void Lodging::Cleaned() {
     ShowFree();
     Show(objClean, false);
-    cleanEffect.Hide();
+    HideCleanEffect();
+    ShowCleanedEffect();
+    // A light means that a guest is at the desk, who can now have it.
+    if (tipLight && tipLight->IsActiveSelf()) return ShowGreenCheckIn();
+    roomStatus = RoomStatus::Idle;
+}
+
+void Lodging::ShowCleanEffect() {
+    cleanEffect.Show("Assets/Prefabs/Effects/Scence/BubbleEffect.prefab", gameObject,
+                     [](Object* bubbles) { Effects::Play(bubbles, "animation", true); });
+}
+
+void Lodging::ShowCleanedEffect() {
     const bool byBooster = std::exchange(autoClean, false);
     Effects::Spawn(byBooster ? "Assets/Prefabs/Scenes/Common/AutoCleanedStar.prefab"
                              : "Assets/Prefabs/Scenes/Common/CleanedStar.prefab",
                    gameObject, [byBooster](Object* star) {
                        Effects::Play(star, byBooster ? "work_1" : "animation", false, Effects::Recycling(star));
                    });
-    // A light means that a guest is at the desk, who can now have it.
-    if (tipLight && tipLight->IsActiveSelf()) return ShowGreenCheckIn();
-    roomStatus = RoomStatus::Idle;
 }
 
 void Lodging::OnGuestArrived(Guest& /*guest*/) {
@@ -154,18 +162,22 @@ void Lodging::OnGuestLeave() {
     roomStatus = RoomStatus::Clean;
     ShowLeft();
     Show(objClean, true);
-    dropOffShow.Hide();
+    HideDropOff();
 }
 
 void Room::OnGuestInRoom(float sleepTime) {
     Lodging::OnGuestInRoom(sleepTime);
+    ShowSleepAni();
+    AddTimer(sleepTime, {this, &Room::HideSleepAni});
+}
+
+void Room::ShowSleepAni() {
     sleep.Show("Assets/Prefabs/Scenes/Common/SleepAni.prefab", gameObject);
-    AddTimer(sleepTime, {&sleep, &EffectSlot::Hide});
 }
 
 void Room::ShowLeft() {
     OpenDoor();
-    sleep.Hide();
+    HideSleepAni();
 }
 
 }  // namespace bellhop

@@ -28,6 +28,7 @@ public:
 
     // What its guest left at the drop-off shelf: half shown until the waiter has brought it.
     void ShowDropOff(int id, bool half) { dropOffShow.Show(id, half); }
+    void HideDropOff() { dropOffShow.Hide(); }
     int GetDropId() const { return dropOffShow.GetShowId(); }
     bool HasShowDrop() const { return dropOffShow.HasShow(); }
     bool HasHalfShowDrop() const { return dropOffShow.HasHalfShow(); }
@@ -53,8 +54,12 @@ private:
     void CloseDoor();
     void ShowLight(std::string_view colour);
     void ShowGreenCheckIn();
+    void ShowRedCheckIn() { ShowLight("red"); }
     void StartCleaning(Character& character, int hand);
     void Cleaned();
+    void ShowCleanEffect();
+    void HideCleanEffect() { cleanEffect.Hide(); }
+    void ShowCleanedEffect();
 
     RoomStatus roomStatus = RoomStatus::Idle;
     Ref<Object> tipLight;
@@ -77,6 +82,8 @@ private:
     void ShowTaken() override { ShowParts(true, true); }
     void ShowLeft() override;
     void OpenDoor() override { ShowParts(false, false); }
+    void ShowSleepAni();
+    void HideSleepAni() { sleep.Hide(); }
 
     EffectSlot sleep;
 };

@@ -31,7 +31,7 @@ void Guest::Init(const GuestOrderConf& row) {
     curSpinePath = "Assets/Arts/Spine/Guest/Afro_Fat/Afro_Fat_SkeletonData.asset";
     ResetData();
     ReLoadShineConf();
-    LoadRes("Assets/Prefabs/Actor/Guest.prefab");
+    LoadRes(GetGuestResPath());
 }
 
 void Guest::ReBuild(const GuestOrderConf& row) {
@@ -151,21 +151,31 @@ std::string Guest::GetSpinePath() {
 void Guest::ReLoadSpine(const std::string& path) {
     Actor::ReLoadSpine(path);
     const OrderType first = orderData->FirstPlace();
-    aniCtl.SetSkin(first == OrderType::DoublePepLeft ? "skin_1" : first == OrderType::DoublePepRight ? "skin_2" : "default");
+    aniCtl.SetSkin(first == OrderType::DoublePepLeft    ? "skin_1"
+                   : first == OrderType::DoublePepRight ? "skin_2"
+                                                        : "default");
 }
 
 void Guest::ReLoadShineConf() {
     // Singers have no rows.
-    if (orderData->FirstPlace() != OrderType::Arena) shineConf = GuestAniShineConfMgr::Instance().GetModel(curSpinePath);
+    if (orderData->FirstPlace() != OrderType::Arena)
+        shineConf = GuestAniShineConfMgr::Instance().GetModel(curSpinePath);
 }
 
 std::string Guest::GetAniName(std::string_view aniName, bool& loop) const {
     using Row = GuestAniShineConf;
-    static constexpr ClipColumn<Row> kColumns[] = {
-        {AniName::wait1, &Row::wait1, true}, {AniName::wait2, &Row::wait2, true}, {AniName::wait3, &Row::wait3, true},
-        {AniName::walkangry, &Row::walkangry, true}, {AniName::get, &Row::get}, {AniName::walktosit, &Row::walktosit},
-        {AniName::eat, &Row::eat}, {AniName::order, &Row::order}, {AniName::happy, &Row::happy},
-        {AniName::angry, &Row::angry}, {AniName::sittowalk, &Row::sittowalk}, {AniName::sitwait1, &Row::sitwait1}};
+    static constexpr ClipColumn<Row> kColumns[] = {{AniName::wait1, &Row::wait1, true},
+                                                   {AniName::wait2, &Row::wait2, true},
+                                                   {AniName::wait3, &Row::wait3, true},
+                                                   {AniName::walkangry, &Row::walkangry, true},
+                                                   {AniName::get, &Row::get},
+                                                   {AniName::walktosit, &Row::walktosit},
+                                                   {AniName::eat, &Row::eat},
+                                                   {AniName::order, &Row::order},
+                                                   {AniName::happy, &Row::happy},
+                                                   {AniName::angry, &Row::angry},
+                                                   {AniName::sittowalk, &Row::sittowalk},
+                                                   {AniName::sitwait1, &Row::sitwait1}};
 
     if (!shineConf) return std::string(aniName);
     if (aniName == AniName::walk) {

@@ -80,6 +80,7 @@ private:
     static constexpr int kInBath = 21;
 
     void OnResLoaded(Object* obj) override;
+    static const char* GetGuestResPath() { return "Assets/Prefabs/Actor/Guest.prefab"; }
     void OnLoaded();
     void LoadBackWhenPause() override;
     std::string GetSpinePath() override;

@@ -12,8 +12,8 @@
 #include "level/guests/Guest.h"
 #include "progression/hotels/HotelConfigHepler.h"
 #include "progression/levels/LevelCompontents.h"
-#include "ui/UIExp.h"
 #include "tutorial/GuideCompontent.h"
+#include "ui/UIExp.h"
 
 namespace bellhop {
 
@@ -61,8 +61,7 @@ void GuestPatience::Show(float time, bool curWait, int needId, int cicleNum) {
         waitGear = {time, laterStages[0], laterStages[1]};
         SetWaitType(WaitType::Green);
         TimerMgr::Instance().AddUpdate({this, &GuestPatience::UpdateProgress});
-        const OrderType order = guest ? guest->GetCurOrderType() : OrderType::Other;
-        ShowCentredIcon(itemRoot, HotelConfigHepler::Instance().GetNeedResPath(needId, order));
+        ShowItem(needId);
         SetActive(true);
         PlayClip(curWait ? "GuestOrderShow" : "GuestOrderHelfShow");
         itemRoot->SetEnabled(curWait);
@@ -77,7 +76,7 @@ void GuestPatience::Show(float time, bool curWait, int needId, int cicleNum) {
 void GuestPatience::Hide(bool isSelf) {
     if (!std::exchange(showed, false)) return;
     if (isSelf && waitType == WaitType::Green) PlaySmile();
-    smile.Hide();
+    HideSmile();
     PlayClip("GuestOrderHide");
     TimerMgr::Instance().RemoveUpdate({this, &GuestPatience::UpdateProgress});
     SetActive(false);
@@ -115,7 +114,7 @@ void GuestPatience::SetWaitType(WaitType wt) {
     if (wt == WaitType::Green) {
         ShowSmile();
     } else {
-        smile.Hide();
+        HideSmile();
         owner->PlayAni(wt == WaitType::Yellow ? AniName::wait2 : AniName::wait3);
     }
     SetAngle(0);
@@ -125,6 +124,11 @@ void GuestPatience::SetWaitType(WaitType wt) {
     frontleft->sprite = EntryOf(frontSrLeft, WaitIndex(), "a patience meter's frontSrLeft");
     frontright->sprite = EntryOf(frontSrRight, WaitIndex(), "a patience meter's frontSrRight");
     waitTime = waitGear[WaitIndex()];
+}
+
+void GuestPatience::ShowItem(int needid) {
+    const OrderType order = guest ? guest->GetCurOrderType() : OrderType::Other;
+    ShowCentredIcon(itemRoot, HotelConfigHepler::Instance().GetNeedResPath(needid, order));
 }
 
 void GuestPatience::SetAngle(float degrees) {
@@ -149,7 +153,7 @@ void GuestPatience::PlayGreenWaitAni() {
 void GuestPatience::ShowSmile() {
     if (!guest || guest->GetCurOrderType() != OrderType::CheckOut || guest->BadType() != WaitType::Green ||
         !LevelCompontents::Instance().TargetIsUnLock(TargetTpye::Smile))
-        return smile.Hide();
+        return HideSmile();
     smile.Show("Assets/Prefabs/Scenes/Common/Smile.prefab", tranSmile, [](Object* effect) {
         effect->SetLocalScale(kSmileScale);
         effect->SetLocalPosition({});

@@ -43,7 +43,9 @@ private:
     void SetAngle(float degrees);
     void PlayClip(std::string_view clip);
     void PlayGreenWaitAni();
+    void ShowItem(int needid);
     void ShowSmile();
+    void HideSmile() { smile.Hide(); }
     void PlaySmile();
 
     std::vector<const Sprite*> backSr;  // one for each stage

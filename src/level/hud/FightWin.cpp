@@ -14,12 +14,12 @@
 #include "level/staff/Character.h"
 #include "progression/hotels/HotelConfigHepler.h"
 #include "progression/levels/LevelCompontents.h"
+#include "tutorial/GuideCompontent.h"
 #include "ui/UIExp.h"
 #include "ui/animation/DTContorl.h"
 #include "ui/controls/AutoSizeImage.h"
 #include "ui/controls/VButton.h"
 #include "ui/windows/WindowMgr.h"
-#include "tutorial/GuideCompontent.h"
 
 namespace bellhop {
 namespace {
@@ -37,8 +37,8 @@ void FightWin::CacheComponent() {
     imgTime = Require<Image>("Top/imgTime");
     levelItems.Collect(*GetObject());
     OnClick("Top/btnPause", {this, &FightWin::OnClickPause});
-    OnClick("Down/btnLeftHand", {this, [this] { OnThrow("Left", Character::kLeftHand); }});
-    OnClick("Down/btnRightHand", {this, [this] { OnThrow("Right", Character::kRightHand); }});
+    OnClick("Down/btnLeftHand", {this, &FightWin::OnClickLeftHand});
+    OnClick("Down/btnRightHand", {this, &FightWin::OnClickRightHand});
     OnClick("btnQuick", [] {
         FightLogic::Instance().OnVictory();
     })->SetActive(GameStartConfigs::Instance().envVersion == GameEnvVersion::trial);
@@ -119,8 +119,15 @@ void FightWin::SetHandImg(std::string_view side, int food) {
     Require<Image>(Format("Down/img{}Hand", side))->SetEnabled(food == 0);
 }
 
-void FightWin::OnThrow(std::string_view side, int hand) {
-    if (Require<Image>(Format("Down/img{}Hand", side))->IsEnabled()) return;
+void FightWin::OnClickLeftHand() {
+    if (TheWaiter().leftHanderId.Value() != 0) OnThrow(Character::kLeftHand);
+}
+
+void FightWin::OnClickRightHand() {
+    if (TheWaiter().rightHanderId.Value() != 0) OnThrow(Character::kRightHand);
+}
+
+void FightWin::OnThrow(int hand) {
     SoundMgr::Instance().PlaySound(SoundId::ThrowAway);
     TheWaiter().ChangeHanderId(0, hand, true);
     if (LevelCompontents::Instance().HasSomeCondition(FailCondition::Throw))

@@ -34,7 +34,9 @@ private:
     void OnRightHandIdChanged(int /*oldValue*/, int food) { SetHandImg("Right", food); }
     void SetHandImg(std::string_view side, int food);
     void UpdateTimeProgress();
-    void OnThrow(std::string_view side, int hand);
+    void OnClickLeftHand();
+    void OnClickRightHand();
+    void OnThrow(int hand);
     void OnClickPause();
     void Fly(Object* icon, Vec2 startPos);
 

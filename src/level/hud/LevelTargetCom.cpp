@@ -62,7 +62,7 @@ void LevelTargetCom::UpdateData() {
     const int wanted = level.GetTotalTargetNum();
     const int reached = level.targetNum.Value();
     targets->Require<Text>("txtTargetCount")
-        ->SetText(lost ? Format("<color=#FF5A4F>{0}</color>/{1}", reached, wanted) : std::to_string(wanted));
+        ->SetText(lost ? Format("<color=red>{0}</color>/{1}", reached, wanted) : std::to_string(wanted));
     if (Object* caption = root->Find("objTarget")) caption->SetActive(!lost);
     if (Object* mark = root->Find("objFailTarget")) mark->SetActive(lost && reached < wanted);
 }

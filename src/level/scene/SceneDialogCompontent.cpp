@@ -52,7 +52,8 @@ void SceneDialogCompontent::Init() {
     EvtManager& events = EvtManager::Instance();
     events.AddListener(EvtName::OnWinShow, {this, &SceneDialogCompontent::KeepBehindWindows});
     events.AddListener(EvtName::OnWinHide, {this, &SceneDialogCompontent::OnWinHide});
-    events.AddListener(EvtName::OnUpGradeComplete, {this, [this](const EventArgs& datas) { upid = datas.Get<int>(0); }});
+    events.AddListener(EvtName::OnUpGradeComplete,
+                       {this, [this](const EventArgs& datas) { upid = datas.Get<int>(0); }});
 }
 
 int SceneDialogCompontent::ChooseLine(SceneDialogType type, int pa) {
@@ -124,7 +125,10 @@ void SceneDialogCompontent::KeepBehindWindows() {
 
 void SceneDialogCompontent::OnWinHide(const EventArgs& datas) {
     const std::string window = datas.Text(0);
-    if (window != WinName::Upgrade && window != WinName::Express) return;
+    if (window == WinName::Upgrade || window == WinName::Express) OnUpWinHide();
+}
+
+void SceneDialogCompontent::OnUpWinHide() {
     if (upid > 0 && !WindowMgr::Instance().PopPanelHasChildShow())
         ShowDialog(SceneDialogType::UpLevel, std::exchange(upid, 0));
 }

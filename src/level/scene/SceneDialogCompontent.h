@@ -29,6 +29,7 @@ private:
     void UpdatePos();
     void KeepBehindWindows();
     void OnWinHide(const EventArgs& datas);
+    void OnUpWinHide();
 
     EffectSlot dialog;
     TimerData showTimer;

@@ -96,7 +96,8 @@ void Character::MoveToOrder() {
     if (!isLoaded) return;
     curTargetAttach = GetAttachControl();
     const int node = curTargetAttach->GetPosIndex(actorType);
-    if (node == curPosIndex && Distance(gameObject->Position(), LevelMgr::Instance().GetPosByIndex(node)) < kOnTheSpot) {
+    if (node == curPosIndex &&
+        Distance(gameObject->Position(), LevelMgr::Instance().GetPosByIndex(node)) < kOnTheSpot) {
         StopMove();
         return OnArrived();
     }
@@ -123,7 +124,7 @@ void Character::DoNextOrder() {
 
 void Character::CancelFirstOrder() {
     if (orderList.empty()) return;
-    for (int place = 1; AttachControl* order : orderList) order->DuceNumber(place++);
+    for (int place = 1; AttachControl * order : orderList) order->DuceNumber(place++);
     const AttachControl* head = GetAttachControl();
     orderList.erase(orderList.begin());
     StopIfHeadingFor(head);
@@ -137,7 +138,7 @@ void Character::CancelOrder(OrderType type) {
     if (goes(GetAttachControl())) StopIfHeadingFor(GetAttachControl());
     for (AttachControl* order : orderList) goes(order) ? order->HideOrderNum(true) : order->RestOrderNum();
     std::erase_if(orderList, goes);
-    for (int place = 1; AttachControl* order : orderList) order->AddNumber(place++);
+    for (int place = 1; AttachControl * order : orderList) order->AddNumber(place++);
 }
 
 void Character::StopIfHeadingFor(const AttachControl* attach) {
@@ -179,10 +180,14 @@ int Character::MatchHander(int needId) const {
 
 void Character::ChangeHanderId(int id, int hand, bool throwAway) {
     HanderId(hand).SetValue(id);
+    SetHandItem(id, hand);
+    if (!throwAway) DoNextOrder();
+}
+
+void Character::SetHandItem(int id, int hand) {
     PlayAni(AniName::idle);
     ShowCarried(HandAt(hand).item, id);
     if (id == 0) HideFoodTime(hand);
-    if (!throwAway) DoNextOrder();
 }
 
 void Character::ShowHand() {
@@ -222,6 +227,20 @@ void Character::HideFoodTime(int hand) {
     if (HandAt(hand).foodTime) HandAt(hand).foodTime->Hide();
 }
 
+void Character::TakeBow(std::string_view clip) {
+    bowing = true;
+    Actor::PlayAni(clip, false, {this, [this] {
+                                     if (std::exchange(bowing, false)) PlayAni(AniName::idle);
+                                 }});
+}
+
+void Character::PlayAni(std::string_view aniName, bool loop, Action onEnd, int layer) {
+    // These are what is left of the last service.
+    if (bowing && (aniName == AniName::idle || aniName == AniName::hello)) return;
+    bowing = false;
+    Actor::PlayAni(aniName, loop, std::move(onEnd), layer);
+}
+
 void Character::ChangeMoveSpeed() {
     const bool boosted = LevelCompontents::Instance().HasSomeItem(LevelItemType::MoveSpeed);
     moveSpeedRate = boosted ? GlobalConfMgr::Instance().GetMoveSpeedRate() : 1;
@@ -239,11 +258,13 @@ void Character::PlayTrail() {
 }
 
 float Character::GetSpeed() const {
-    const float bonus = DressedCompontents::Instance().GetDressedAttribute(FightAttribute::AddCharacterSpeed, WornOutfit());
+    const float bonus =
+        DressedCompontents::Instance().GetDressedAttribute(FightAttribute::AddCharacterSpeed, WornOutfit());
     return speed * moveSpeedRate * guideAddSpeed + speed * bonus;
 }
 
 void Character::DropEverything() {
+    bowing = false;
     StopAllAni();
     StopMove();
     orderList.clear();

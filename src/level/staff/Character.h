@@ -56,6 +56,10 @@ public:
     void ShowFoodTime(int foodid, int hand);
     void HideFoodTime(int hand);
 
+    // Plays the clip of a level's end to its finish, even when that end came in the middle of a service.
+    void TakeBow(std::string_view clip);
+    void PlayAni(std::string_view aniName, bool loop = false, Action onEnd = {}, int layer = 0) override;
+
     // Takes up or drops the speed booster.
     void ChangeMoveSpeed();
     float GetSpeed() const override;
@@ -90,6 +94,7 @@ private:
     void ShowTip(CharacterTipType type, int needId = 0, OrderType orderType = OrderType::Other);
     void HideTip();
     void AutoSkipSameOrder();
+    void SetHandItem(int id, int hand);
     void SetHandsVisible(bool visible);
     void PlayTrail();
 
@@ -99,6 +104,7 @@ private:
     EffectSlot quickSpeedEffect;
     Action onLoaded;
     float moveSpeedRate = 1;
+    bool bowing = false;
 };
 
 }  // namespace bellhop

@@ -40,8 +40,12 @@ void Taxi::OnLoaded() {
     station ? Move(station->GetPosIndex(actorType)) : Recycle();
 }
 
+int Taxi::GetBoardLimit() const {
+    return carConf->count;
+}
+
 int Taxi::FreeSeats() const {
-    return calledAtStop ? 0 : carConf->count;
+    return calledAtStop ? 0 : GetBoardLimit();
 }
 
 std::string Taxi::GetAniName(std::string_view aniName, bool& loop) const {
@@ -61,7 +65,7 @@ void Taxi::OnArrived() {
     calledAtStop = true;
     boardingNum = 0;
     AttachControl& station = *LevelMgr::Instance().GetAttachControl(OrderType::PostStation);
-    for (; boardedNum < carConf->count && station.GetWaitByIndex(0); ++boardedNum) {
+    for (; boardedNum < GetBoardLimit() && station.GetWaitByIndex(0); ++boardedNum) {
         Guest* guest = station.GetWaitByIndex(0);
         station.RemoveGuestAt(0);
         const size_t seat = boardedNum;
@@ -89,7 +93,7 @@ void Taxi::OnGuestBoarded(size_t seat) {
 
 void Taxi::Leave() {
     const AttachControl* exit = LevelMgr::Instance().RequireAttachControl(OrderType::Leave);
-    exit ? Move(exit->GetPosIndex(actorType), {this, &Taxi::Recycle}) : Recycle();
+    exit ? Move(exit->GetPosIndex(actorType), {this, &Taxi::Leaved}) : Recycle();
 }
 
 void Taxi::DropGuests() {

@@ -16,11 +16,13 @@ public:
     void Init(const CarConf& row);
     void ReBuild();
 
+    int GetBoardLimit() const;
+    int GetBoardedNum() const { return boardedNum; }
     // The seats that it is bringing to the stop: none once it has been there.
     int FreeSeats() const;
 
     void Move(int tIndex, Action arrivedback = {}, Gait gait = {}) override;
-    void ResetData() override { Recycle(); }
+    void ResetData() override { Leaved(); }
     void Recycle() override;
     void Destory() override;
 
@@ -31,6 +33,7 @@ private:
     void OnArrived() override;
     void OnGuestBoarded(size_t seat);
     void Leave();
+    void Leaved() { Recycle(); }
     void DropGuests();
 
     const CarConf* carConf = nullptr;
