@@ -1,5 +1,7 @@
 #include "driver/Guides.h"
 
+#include <filesystem>
+
 #include "driver/Driver.h"
 #include "driver/Sight.h"
 #include "engine/base/Time.h"
@@ -7,6 +9,8 @@
 #include "tutorial/GuideCompontent.h"
 #include "tutorial/GuideGroupModel.h"
 #include "ui/windows/WindowMgr.h"
+#include "core/save/DataUtils.h"
+#include "engine/assets/Content.h"
 
 namespace bellhop {
 namespace {
@@ -48,6 +52,16 @@ void AddGuideCommands(Driver& driver) {
         if (driver.HasStarted()) throw CommandFailed("this is only possible before the first frame");
         GuideCompontent::Instance().SwitchOff();
         driver.tutorialOff = true;
+    });
+    driver.Add("expect guided", [](Words&, Json&) {
+        std::string missed;
+        const std::string done = "-" + DataUtils::GetStringData(PlayerPrefsKey::GUIDE) + "-";
+        const Json list = Json::Parse(TextAsset::Read("GuideDatas.json")->text).value();
+        for (const Json& info : list["infos"].Items()) {
+            const std::string name = std::filesystem::path(info["name"].AsString()).stem();
+            if (done.find("-" + name + "-") == done.npos) missed += " " + name;
+        }
+        if (!missed.empty()) throw CommandFailed("these guides have not run:" + missed);
     });
     driver.Add("follow", [&](Words& words, Json&) { Follow(driver, words.Rest()); });
 }
