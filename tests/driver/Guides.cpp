@@ -2,15 +2,15 @@
 
 #include <filesystem>
 
+#include "core/save/DataUtils.h"
 #include "driver/Driver.h"
 #include "driver/Sight.h"
+#include "engine/assets/Assets.h"
 #include "engine/base/Time.h"
 #include "engine/platform/Screen.h"
 #include "tutorial/GuideCompontent.h"
 #include "tutorial/GuideGroupModel.h"
 #include "ui/windows/WindowMgr.h"
-#include "core/save/DataUtils.h"
-#include "engine/assets/Content.h"
 
 namespace bellhop {
 namespace {

@@ -5,13 +5,13 @@
 #include "driver/Driver.h"
 #include "driver/Guides.h"
 #include "driver/Sight.h"
+#include "engine/platform/Clock.h"
 #include "level/driver/FightLogic.h"
 #include "progression/hotels/HotelConfigHepler.h"
+#include "progression/items/ItemComponent.h"
 #include "progression/levels/LevelCompontents.h"
 #include "progression/upgrades/UpgradeCompontents.h"
 #include "ui/windows/WindowMgr.h"
-#include "engine/platform/Clock.h"
-#include "progression/items/ItemComponent.h"
 
 namespace bellhop {
 namespace {
@@ -101,12 +101,6 @@ Json Outcome(int levelId, std::optional<bool> won) {
     return won == false ? outcome.Set("reason", std::string(NameOf(level.FailReason))) : outcome;
 }
 
-void WaitForTomorrow(Driver& driver) {
-    Clock::Advance(24 * 60 * 60);
-    driver.Run(2);
-    Settle(driver);
-}
-
 // Plays on from the current level, and stops after the first loss.
 void Campaign(Driver& driver, AutoPlayer& player, Words& words, Json& answer) {
     const int count = static_cast<int>(words.Number());
@@ -117,13 +111,14 @@ void Campaign(Driver& driver, AutoPlayer& player, Words& words, Json& answer) {
     for (bool won = true; won && wins < count; wins += won) {
         if (!FightLogic::Instance().InFighScene()) {
             Settle(driver);
-            if (LevelCompontents::Instance().IsSpurLevel && ItemComponent::Instance().SpurLevelTiket() == 0) WaitForTomorrow(driver);
             if (!frugal) bought += BuyUpgrades(driver);
         }
         Enter(driver);
         const int levelId = LevelCompontents::Instance().curLevel;
         won = player.Play(kLongestLevel) == true;
         levels.Add(Outcome(levelId, won));
+        // Tomorrow there are new tickets.
+        if (ItemComponent::Instance().SpurLevelTiket() == 0) Clock::Advance(24 * 60 * 60);
         Settle(driver);
     }
     answer.Set("wins", wins).Set("upgrades", bought).Set("levels", std::move(levels));
