@@ -8,6 +8,7 @@
 #include "host/Types.h"
 #include "host/net/OwnServer.h"
 #include "level/Types.h"
+#include "liveevents/Types.h"
 #include "offers/Types.h"
 #include "progression/Types.h"
 #include "tools/debug/GMWin.h"
@@ -25,6 +26,7 @@ void RegisterTypes() {
     RegisterProgressionTypes();
     RegisterLevelTypes();
     RegisterTutorialTypes();
+    RegisterLiveEventTypes();
     RegisterOffersTypes();
     WindowMgr::Register<GMWin>();
 }

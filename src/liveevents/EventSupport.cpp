@@ -7,6 +7,7 @@
 #include "engine/platform/Random.h"
 #include "offers/store/StoreConf.h"
 #include "progression/rewards/GiftPackConf.h"
+#include "tutorial/GuideCompontent.h"
 #include "ui/windows/WindowMgr.h"
 
 namespace bellhop {
@@ -34,7 +35,7 @@ const GiftPackConf* FindGift(std::string_view key) {
 
 bool MainScreenIsIdle() {
     const WindowMgr& windows = WindowMgr::Instance();
-    return windows.HasShow(WinName::Main) && !windows.PopPanelHasChildShow();
+    return !GuideCompontent::Instance().Guideing() && windows.HasShow(WinName::Main) && !windows.PopPanelHasChildShow();
 }
 
 void MergedGifts::Add(const GiftPackConf* gift) {

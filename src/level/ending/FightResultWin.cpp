@@ -9,6 +9,7 @@
 #include "engine/widgets/Text.h"
 #include "host/ads/AdMgr.h"
 #include "level/driver/FightLogic.h"
+#include "liveevents/EventTips.h"
 #include "liveevents/tasks/TaskComponent.h"
 #include "progression/hotels/HotelConfigHepler.h"
 #include "progression/items/ItemComponent.h"
@@ -58,6 +59,7 @@ void FightResultWin::OnShow() {
     golds = level.golds;
     addGold = DressedCompontents::Instance().ResultBonus(golds);
     doubled = false;
+    if (!level.IsSpurLevel) EventTips::LoadWinStreak(winStreakTip, GetObject());
 
     if (addGold > 0) UIExp::setSprite(Require<Image>("content/GoldUp/imgGoldUp"), OutfitBonusIcon());
     Require<Text>("content/GoldUp/txtGoldUp")->SetText(Format("+{}", addGold));
@@ -75,6 +77,7 @@ void FightResultWin::OnShow() {
 
 void FightResultWin::OnHide() {
     WindowBase::OnHide();
+    winStreakTip.Release();
     nextStep.Reset();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/controls/LoadedChild.h"
 #include "ui/windows/WindowBase.h"
 
 namespace bellhop {
@@ -33,6 +34,7 @@ class FightResultWin final : public WindowBase {
     float nextBesideX = 0;
     bool doubled = false;
     TimerData nextStep;
+    LoadedChild winStreakTip;
 };
 
 }  // namespace bellhop

@@ -3,6 +3,7 @@
 #include "core/tables/StringConfMgr.h"
 #include "engine/widgets/Text.h"
 #include "level/driver/FightLogic.h"
+#include "liveevents/winstreak/WinStreakComponent.h"
 #include "progression/levels/LevelCompontents.h"
 #include "ui/windows/WindowMgr.h"
 
@@ -11,6 +12,7 @@ namespace {
 
 constexpr int kLevelNumber = 10006;
 constexpr int kLeavingCostsEnergy = 10660;
+constexpr int kLeavingCostsStreak = 10775;
 
 }  // namespace
 
@@ -50,7 +52,9 @@ void FightExitWin::CacheComponent() {
 
 void FightExitWin::OnShow() {
     WindowBase::OnShow();
-    Require<Text>("content/txtDes")->SetText(Localized(kLeavingCostsEnergy));
+    const bool streakAtStake = !WinStreakComponent::Instance().ComplatedAll();
+    Require("content/Icons/objWinStreak")->SetActive(streakAtStake);
+    Require<Text>("content/txtDes")->SetText(Localized(streakAtStake ? kLeavingCostsStreak : kLeavingCostsEnergy));
 }
 
 void FightExitWin::OnClickContinue() {

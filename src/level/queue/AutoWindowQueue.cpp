@@ -2,12 +2,18 @@
 
 #include "core/events/EvtManager.h"
 #include "core/tables/GlobalConfMgr.h"
+#include "liveevents/battlepass/BattlePassCompontent.h"
+#include "liveevents/league/LeagueCompontent.h"
+#include "liveevents/savingpot/SavingPotComponent.h"
+#include "liveevents/signin/SignComponent.h"
+#include "liveevents/tasks/TaskComponent.h"
+#include "liveevents/winstreak/WinStreakComponent.h"
 #include "offers/comeback/ComeBackCompontent.h"
 #include "offers/giftbags/GiftBagCompontent.h"
 #include "progression/mainscreen/MainWin.h"
 #include "progression/player/GlobCompontents.h"
-#include "ui/windows/WindowMgr.h"
 #include "tutorial/GuideCompontent.h"
+#include "ui/windows/WindowMgr.h"
 
 namespace bellhop {
 namespace {
@@ -18,6 +24,12 @@ constexpr int kOrderRow = 1052;
 bool OpenIfDue(std::string_view name) {
     if (name == WinName::HotelUnlock) return GlobCompontents::Instance().CheckHotelUnlockState();
     if (name == WinName::Upgrade) return GlobCompontents::Instance().CheckUpgradeAutoOpen();
+    if (name == WinName::Sign) return SignComponent::Instance().ShowSignWin();
+    if (name == WinName::TodayTask) return TaskComponent::Instance().AutoOpenDailyTask();
+    if (name == WinName::SavingPotGetDiamond) return SavingPotComponent::Instance().ShowSavingPot();
+    if (name == WinName::WinStreak) return WinStreakComponent::Instance().AutoOpenWin();
+    if (name == WinName::Gather) return LeagueCompontent::Instance().AutoOpenWin();
+    if (name == WinName::BattlePass) return BattlePassCompontent::Instance().AutoOpenWin();
     if (name == WinName::BattlePassGold) return GiftBagCompontent::Instance().AutoOpenGold();
     if (name == WinName::GiftBag) return GiftBagCompontent::Instance().AutoOpenWin();
     if (name == WinName::PassLevelReward)

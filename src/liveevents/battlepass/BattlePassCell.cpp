@@ -94,14 +94,16 @@ void BattlePassCell::OnClickSide(PassTrack track) {
         Pass().Receive(Level(), track);
         return UpdateSide(track);
     }
-    ShowGiftTip(Pass().GetGiftByIndex(Level(), track), Require(SideOf(track))->Position() + kTipOffset, IsLocked(track) ? kNeedsGoldTitle : kNeedsLevelTitle);
+    ShowGiftTip(Pass().GetGiftByIndex(Level(), track), Require(SideOf(track))->Position() + kTipOffset,
+                IsLocked(track) ? kNeedsGoldTitle : kNeedsLevelTitle);
 }
 
 void BattlePassEndCell::OnCreate() {
     OnTap("btnBuy", {this, &BattlePassEndCell::OnClickBuy});
     OnTap("btnIcon", {this, [this] {
-        ShowGiftTip(Pass().GetGiftByIndex(Pass().curConf->RepeatLevel(), PassTrack::Gold), Require("btnIcon")->Position(), kRepeatingTitle);
-    }});
+                          ShowGiftTip(Pass().GetGiftByIndex(Pass().curConf->RepeatLevel(), PassTrack::Gold),
+                                      Require("btnIcon")->Position(), kRepeatingTitle);
+                      }});
 }
 
 void BattlePassEndCell::OnEnable() {

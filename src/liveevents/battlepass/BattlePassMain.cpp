@@ -46,8 +46,9 @@ void BattlePassMain::CacheComponent() {
     for (const std::string_view button : {"content/btnLeft", "content/btnRight"})
         OnTap(button, {this, [this] { scrollView->MoveToCellByTime(Pass().CurLv() - 1, kJumpSeconds); }});
     OnTap("content/btnRightItem", {this, [this] {
-        if (const auto next = NextSpecialGift()) scrollView->MoveToCellByTime(Pass().greenNumList[*next] - 1, kJumpSeconds);
-    }});
+                                       if (const auto next = NextSpecialGift())
+                                           scrollView->MoveToCellByTime(Pass().greenNumList[*next] - 1, kJumpSeconds);
+                                   }});
 }
 
 void BattlePassMain::Show() {
@@ -55,9 +56,9 @@ void BattlePassMain::Show() {
     SetBaseData();
     Pass().LoadGreenGiftList();
     scrollView->Init(Pass().curConf->RepeatLevel() + 2, {this, [this] {
-        isPreviewDataInit = true;
-        ShowNextSpecialGift();
-    }});
+                                                             isPreviewDataInit = true;
+                                                             ShowNextSpecialGift();
+                                                         }});
     scrollView->UpdateContentPosition(FocusItem());
     if (!Pass().OpenStatus) return OpenEndNotice();
     PlaceLockLine();
@@ -107,7 +108,8 @@ void BattlePassMain::LoadChild(std::string_view name) {
     LoadedChild& panel = sidePanels[std::string(name)];
     if (panel.Get()) return show(panel.Get());
     loadShield.Raise();
-    panel.Load(Pass().GetChildWinName(name), GetObject()->Parent(), {this, show}, {this, [this] { loadShield.Lower(); }});
+    panel.Load(Pass().GetChildWinName(name), GetObject()->Parent(), {this, show},
+               {this, [this] { loadShield.Lower(); }});
 }
 
 void BattlePassMain::SetBaseData() {
@@ -160,9 +162,9 @@ void BattlePassMain::CloseLockLine() {
     PlaceLockLine();
     tranLockLine->Require<Animator>(".")->Play("locklineClose");
     After(kLockSeconds, {this, [this] {
-        unlockShield.Lower();
-        isPreviewBtnShow = true;
-    }});
+                             unlockShield.Lower();
+                             isPreviewBtnShow = true;
+                         }});
 }
 
 void BattlePassMain::After(float seconds, Action step) {
@@ -188,7 +190,8 @@ void BattlePassMain::UpdateLevelButtons() {
         Object* button = Require(path);
         button->SetActive(side * (tranLockLine->Position().x - button->Position().x) > button->Size().x);
         button->Require<Text>("Text")->SetText(lv > 0 ? std::to_string(lv) : "");
-        for (int badge = 0; badge < std::ssize(kBadges); ++badge) button->Require(kBadges[badge])->SetActive(badge == (lv + 9) / 10);
+        for (int badge = 0; badge < std::ssize(kBadges); ++badge)
+            button->Require(kBadges[badge])->SetActive(badge == (lv + 9) / 10);
     }
 }
 
@@ -206,7 +209,8 @@ void BattlePassMain::UpdateRightItem() {
 }
 
 void BattlePassMain::ShowNextSpecialGift() {
-    if (const auto next = NextSpecialGift()) SetSprite("content/btnRightItem/VImage", Pass().greenItemList[*next]->icon);
+    if (const auto next = NextSpecialGift())
+        SetSprite("content/btnRightItem/VImage", Pass().greenItemList[*next]->icon);
     Pass().lastShowRightItem = Pass().curShowRightItem;
 }
 

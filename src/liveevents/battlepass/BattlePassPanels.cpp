@@ -18,7 +18,8 @@ constexpr int kLevelsText = 30042;
 
 void BattlePassChildBase::CacheComponent() {
     OnTap("content/btnClose", {this, &BattlePassChildBase::OnClickClose});
-    if (auto* events = GetComponent<ClipEventAttach>()) events->SetEventBack("OnAniComplate", {this, &BattlePassChildBase::OnAniComplate});
+    if (auto* events = GetComponent<ClipEventAttach>())
+        events->SetEventBack("OnAniComplate", {this, &BattlePassChildBase::OnAniComplate});
     if (const auto* animator = GetComponent<Animator>()) FindWindowClips(*animator, showAniName, hideAniName);
 }
 

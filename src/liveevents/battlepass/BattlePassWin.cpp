@@ -48,7 +48,8 @@ BattlePassMain* BattlePassWin::MainPanel() const {
 
 void BattlePassWin::ShowMain() {
     if (MainPanel()) return MainPanel()->Refresh();
-    main.Load(BattlePassCompontent::Instance().GetChildWinName(WinName::BattlePassMain), GetObject(), {this, &BattlePassWin::OnMainLoaded});
+    main.Load(BattlePassCompontent::Instance().GetChildWinName(WinName::BattlePassMain), GetObject(),
+              {this, &BattlePassWin::OnMainLoaded});
 }
 
 void BattlePassWin::OnMainLoaded() {

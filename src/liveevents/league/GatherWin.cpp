@@ -11,7 +11,9 @@ namespace bellhop {
 namespace {
 
 constexpr int kRuleTailText = 10789;
-constexpr std::pair<TargetTpye, std::string_view> kPanels[] = {{TargetTpye::MatchKey, "content/objDoor"}, {TargetTpye::Like, "content/objLike"}, {TargetTpye::Smile, "content/objSmell"}};
+constexpr std::pair<TargetTpye, std::string_view> kPanels[] = {{TargetTpye::MatchKey, "content/objDoor"},
+                                                               {TargetTpye::Like, "content/objLike"},
+                                                               {TargetTpye::Smile, "content/objSmell"}};
 
 LeagueCompontent& League() {
     return LeagueCompontent::Instance();
@@ -48,7 +50,10 @@ void GatherWin::CacheComponent() {
         HookClose(path + "/btnClose");
         OnClick(path + "/btnPlay", {this, &GatherWin::OnClickPlay});
         OnClick(path + "/btnRule", [] { WindowMgr::Instance().OpenWin(WinName::GatherRule); });
-        OnClick(path + "/btnGift", {this, [this] { ShowGiftTip(FindGift(League().curConf->gifts.back()), Require(panel + "/btnGift")->Position()); }});
+        OnClick(path + "/btnGift", {this, [this] {
+                                        ShowGiftTip(FindGift(League().curConf->gifts.back()),
+                                                    Require(panel + "/btnGift")->Position());
+                                    }});
     }
 }
 
@@ -65,7 +70,8 @@ void GatherWin::OnShow() {
     SetFill(panel + "/imgProgress", Share(score, conf->nums.back()));
     SetText(panel + "/txtTotal", conf->nums.back());
     SetShown(panel + "/objComplete", full);
-    Require<SpineAniHandle>(panel + "/btnGift/LiBaoSpine1")->PlayAniByName(full ? "libao1-state2" : "libao1-state4", true);
+    Require<SpineAniHandle>(panel + "/btnGift/LiBaoSpine1")
+        ->PlayAniByName(full ? "libao1-state2" : "libao1-state4", true);
     SetText(panel + "/btnPlay/txtBtnDes", Localized(full ? EventText::Claim : EventText::Play));
     SetUsable(Require(panel + "/btnPlay"), full || !LevelCompontents::Instance().HotelHasComplate());
     AddSecondsUpdateTimer();

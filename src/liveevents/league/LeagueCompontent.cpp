@@ -209,7 +209,7 @@ void LeagueCompontent::OnAnyWinHide() {
 }
 
 void LeagueCompontent::OnWinHide() {
-    if (!OpenStatus || HasTimeLeft() || !MainScreenIsIdle()) return;
+    if (!OpenStatus || HasTimeLeft() || !MainScreenIsIdle() || LevelMgr::Instance().IsAutoOpening()) return;
     if (ticketsReceved && curRankGiftReceved) return;
     EvtManager::Instance().RemoveListener(EvtName::OnWinHide, {this, &LeagueCompontent::OnAnyWinHide});
     if (ticketsReceved) return void(Open(WinName::LeagueRank));

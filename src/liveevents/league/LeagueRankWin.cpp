@@ -89,7 +89,9 @@ void LeagueRankWin::CacheComponent() {
     const GatherConf* conf = League().curConf;
     const bool hasall = conf && conf->hasall;
     SetShown("content/objAllGifts", hasall);
-    if (hasall) Require<ProgressGifts>(kAllGifts)->Init(conf->allscoregress, conf->allScoreGifts, League().LastTotalScore, true);
+    if (hasall)
+        Require<ProgressGifts>(kAllGifts)->Init(conf->allscoregress, conf->allScoreGifts, League().LastTotalScore,
+                                                true);
 }
 
 void LeagueRankWin::AddListener() {

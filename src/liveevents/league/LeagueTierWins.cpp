@@ -50,7 +50,8 @@ void LeagueMatchWin::OnShow() {
 
     Object* ladder = Require(kLadder);
     const int current = LeagueRankConfMgr::Instance().TopTier() - League().CurRank();
-    for (int entry = 0; entry < ladder->ChildCount(); ++entry) ladder->Child(entry)->Require<Image>(".")->SetEnabled(entry == current);
+    for (int entry = 0; entry < ladder->ChildCount(); ++entry)
+        ladder->Child(entry)->Require<Image>(".")->SetEnabled(entry == current);
     ladder->SetLocalPosition({ladder->LocalPosition().x, kLadderPitch * static_cast<float>(current)});
     AddSecondsUpdateTimer();
 }

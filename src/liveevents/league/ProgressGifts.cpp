@@ -47,7 +47,8 @@ void ProgressGift::OnClickGift() {
     if (!complated) ShowGiftTip(gift, Require("btnGift")->Position());
 }
 
-void ProgressGifts::Init(const std::vector<int>& progress, const std::vector<std::string>& giftKeys, int cur, bool hor) {
+void ProgressGifts::Init(const std::vector<int>& progress, const std::vector<std::string>& giftKeys, int cur,
+                         bool hor) {
     totalGress = progress.back();
     SetFill(".", Share(cur, totalGress));
     Object* first = Require("objGift");

@@ -6,6 +6,7 @@
 #include "core/timers/TimeUtils.h"
 #include "host/sdk/SDKMgr.h"
 #include "liveevents/savingpot/SavingPotComponent.h"
+#include "offers/store/StoreConf.h"
 #include "progression/levels/LevelCompontents.h"
 #include "ui/animation/SpineAniHandle.h"
 #include "ui/windows/WindowMgr.h"
@@ -13,7 +14,6 @@
 namespace bellhop {
 namespace {
 
-constexpr int kPriceText = 10686;
 constexpr int kEndsInText = 31021;
 constexpr int kKeepSavingHint = 60001;
 constexpr int kCanBuyHint = 60002;
@@ -52,7 +52,7 @@ void SavingPotWin::OnShow() {
     SetText("content/DiamondHint", Localized(!enough                ? kKeepSavingHint
                                              : pot.JudgeMaxDiamon() ? kFullHint
                                                                     : kCanBuyHint));
-    SetText("content/buyButton/buyBtnText", enough ? Localized(kPriceText, pot.buyNum) : Localized(kGoPlayText));
+    SetText("content/buyButton/buyBtnText", enough ? PriceText(pot.buyNum) : Localized(kGoPlayText));
     SetShown("content/buyButton", enough || !LevelCompontents::Instance().HotelHasComplate());
     SetShown("content/redPig", !enough);
     if (enough) goldenPig.Load("Assets/Prefabs/Windows/PigSpine.prefab", Require("content/pigNode"));

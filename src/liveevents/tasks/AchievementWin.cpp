@@ -1,6 +1,6 @@
 #include "liveevents/tasks/AchievementWin.h"
 
-#include "core/events/EvtName.h"
+#include "core/events/EvtManager.h"
 #include "core/tables/StringConfMgr.h"
 #include "liveevents/tasks/TaskComponent.h"
 #include "liveevents/tasks/TaskConf.h"
@@ -19,6 +19,7 @@ void AchievementCell::CacheComponents() {
     starpos = Require(kRewardIcon)->LocalPosition().y;
     OnTap("objNotComplete/btnlq", {this, &AchievementCell::OnClickBtnLq});
     SetText("objNotComplete/btnlq/txtlq", Localized(EventText::Claim));
+    EvtManager::Instance().AddListener(EvtName::OnReceivedTaskReward, {this, &AchievementCell::OnReceivedTaskReward});
 }
 
 void AchievementCell::OnShow(int idx) {
@@ -51,6 +52,10 @@ void AchievementCell::ShowReward(const Task& task) {
     SetText("objNotComplete/objProgress/txtProgress", Format("{}/{}", task.num, row.num[stage]));
     SetShown("objNotComplete/objProgress", !task.CanClaim());
     SetShown("objNotComplete/btnlq", task.CanClaim());
+}
+
+void AchievementCell::OnReceivedTaskReward(const EventArgs& data) {
+    if (data.Get<int>(0) == taskId) OnShow(index);
 }
 
 void AchievementCell::OnClickBtnLq() {

@@ -38,10 +38,12 @@ void TodayTaskWin::OnShow() {
     curDay = Tasks().Weekday();
     SetFill("content/progressbg/progress", Share(curDay, TaskComponent::kWeekSteps - 1));
     for (int slot = 0; slot < TaskComponent::kDailyTasks; ++slot) {
-        todayTaskNodes[slot].Load("Assets/Prefabs/Windows/TodayTaskNode.prefab", Require("content/TaskNode"), {this, [this, slot] { UpdateNode(slot); }});
+        todayTaskNodes[slot].Load("Assets/Prefabs/Windows/TodayTaskNode.prefab", Require("content/TaskNode"),
+                                  {this, [this, slot] { UpdateNode(slot); }});
         UpdateNode(slot);
     }
-    objWeekNodes.Load("Assets/Prefabs/Windows/TaskWeekNodes.prefab", Require("content"), {this, &TodayTaskWin::UpdateChain});
+    objWeekNodes.Load("Assets/Prefabs/Windows/TaskWeekNodes.prefab", Require("content"),
+                      {this, &TodayTaskWin::UpdateChain});
     UpdateChain();
     AddSecondsUpdateTimer();
 }
@@ -72,14 +74,16 @@ void TodayTaskWin::UpdateChain() {
     if (!objWeekNodes.Get()) return;
     bool redicon = true;
     int step = 0;
-    for (TodayTaskWeekNode* node : objWeekNodes.Get()->GetComponentsInChildren<TodayTaskWeekNode>()) node->SetData(step++, redicon);
+    for (TodayTaskWeekNode* node : objWeekNodes.Get()->GetComponentsInChildren<TodayTaskWeekNode>())
+        node->SetData(step++, redicon);
 }
 
 void TodayTaskWin::OnRecved(const EventArgs& data) {
     const int slot = data.Get<int>(0);
     const bool gold = data.Get<int>(1) == ItemId::Gold;
-    PlayAni(Require(gold ? kCoins : kDiamonds), Require(Format("content/tranFlyRoot{}", slot + 1))->Position(),
-            Require(gold ? "content/CurrencyMenu/gold/imgGold" : "content/CurrencyMenu/diamond/imgDiamond")->Position());
+    PlayAni(
+        Require(gold ? kCoins : kDiamonds), Require(Format("content/tranFlyRoot{}", slot + 1))->Position(),
+        Require(gold ? "content/CurrencyMenu/gold/imgGold" : "content/CurrencyMenu/diamond/imgDiamond")->Position());
     if (Object* card = todayTaskNodes[slot].Get())
         TimerMgr::Instance().AddTimer(kCardTurnDelay, {card->Require<TodayTaskNode>("."), &TodayTaskNode::PlayAni});
     ShowTasksLeft();
@@ -123,7 +127,9 @@ void TodayTaskWin::OnGoldAniEnd() {
 void TodayTaskRefreshWin::CacheComponent() {
     WindowBase::CacheComponent();
     HookClose("closeBtn");
-    OnClick("watchbtn", {this, [this] { AdMgr::Instance().ShowRewardAd({this, &TodayTaskRefreshWin::OnAdBack}, "刷新日常任务"); }});
+    OnClick("watchbtn", {this, [this] {
+                             AdMgr::Instance().ShowRewardAd({this, &TodayTaskRefreshWin::OnAdBack}, "刷新日常任务");
+                         }});
 }
 
 void TodayTaskRefreshWin::OnShow() {

@@ -1,5 +1,6 @@
 #include "progression/features/FeatureButtons.h"
 
+#include "liveevents/EventButtons.h"
 #include "offers/comeback/ComeBackCompontent.h"
 #include "offers/giftbags/OfferButtons.h"
 #include "progression/levels/LevelCompontents.h"
@@ -19,6 +20,10 @@ const FeatureButton kButtons[] = {
     {.kind = Kind::ACHIEVEMENT, .badge = RedPointEvt::Achievement, .window = WinName::Achievement},
     {.kind = Kind::DRESSED, .window = WinName::Dressed, .closesMain = true},
     {.kind = Kind::TODAYTASK, .badge = RedPointEvt::TodayTask, .window = WinName::TodayTask},
+    EventButtons::SavingPot(),
+    EventButtons::BattlePass(),
+    EventButtons::WinStreak(),
+    EventButtons::League(),
     {.kind = Kind::SpurLevel,
      .closesMain = true,
      .click = [](int) { LevelCompontents::Instance().ChangeSpurLevel(true); }},

@@ -3,6 +3,8 @@
 #include "core/tables/StringConfMgr.h"
 #include "engine/widgets/Text.h"
 #include "level/driver/FightLogic.h"
+#include "liveevents/EventTips.h"
+#include "liveevents/battlepass/BattlePassCompontent.h"
 #include "progression/levels/LevelCompontents.h"
 #include "ui/UIExp.h"
 
@@ -39,6 +41,18 @@ void LevelDataWin::OnShow() {
     ShowLevelHeading(*Require("content"), LevelCompontents::Instance().TempLevel());
     levelTargetCom.UpdateData();
     levelItems.UpdateData(Name());
+    EventTips::LoadSavingPot(savingPotObj, Require("content"));
+    EventTips::LoadWinStreak(winStreakTip, Require("content"));
+    const BattlePassCompontent& pass = BattlePassCompontent::Instance();
+    Require("content/BattlePassScore")->SetActive(pass.OpenStatus);
+    Require<Text>("content/BattlePassScore/txtBattlePassScore")
+        ->SetText(pass.OpenStatus ? std::to_string(pass.GetAddScore()) : "");
+}
+
+void LevelDataWin::OnHideAniComplate() {
+    savingPotObj.Release();
+    winStreakTip.Release();
+    WindowBase::OnHideAniComplate();
 }
 
 void LevelDataWin::OnClickClose() {

@@ -2,6 +2,7 @@
 
 #include "level/boosters/LevelItem.h"
 #include "level/hud/LevelTargetCom.h"
+#include "ui/controls/LoadedChild.h"
 #include "ui/windows/WindowBase.h"
 
 namespace bellhop {
@@ -15,11 +16,14 @@ class LevelDataWin final : public WindowBase {
     bool CanShow() const override;
     void CacheComponent() override;
     void OnShow() override;
+    void OnHideAniComplate() override;
     void OnClickClose() override;
     void OnClickPlay();
 
     LevelTargetCom levelTargetCom;
     LevelItems levelItems;
+    LoadedChild savingPotObj;
+    LoadedChild winStreakTip;
 };
 
 }  // namespace bellhop

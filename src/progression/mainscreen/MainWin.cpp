@@ -8,6 +8,8 @@
 #include "host/analytics/DataCollectMgr.h"
 #include "level/driver/FightLogic.h"
 #include "level/scene/LevelMgr.h"
+#include "liveevents/battlepass/BattlePassCompontent.h"
+#include "liveevents/winstreak/WinStreakComponent.h"
 #include "offers/giftbags/OfferButtons.h"
 #include "offers/levelgifts/PassLevelRewardProgress.h"
 #include "progression/features/RedPointCompontents.h"
@@ -69,6 +71,7 @@ void MainWin::OnShow() {
     WindowBase::OnShow();
     RedPointCompontents::Instance().CheckRedPoinTrigger(RedPointEvt::All);
     UpdateLevelBtn();
+    ShowBattlePassRedNum();
     Require<GiftGroupButton>(kGiftGroup)->UpdateGiftGroup();
     AddSecondsUpdateTimer();
     UpgradeCompontents::Instance().UpdateMinTimeExpress();
@@ -99,7 +102,19 @@ void MainWin::UpdateLevelBtn() {
     Image* picture = Require<Image>("down/btnLevelInfo/VImage");
     UIExp::setSprite(picture, levels.GetLevelMode() == LevelConf::kHardMode ? "btn_play2" : "btn_play", true);
     UIExp::setText(picture->Require<Text>("txtCurrentLevel"), levels.TempLevel());
+    const WinStreakComponent& streak = WinStreakComponent::Instance();
+    picture->Require("imgAtyIcon")->SetActive(!streak.ComplatedAll());
+    UIExp::setText(picture->Require<Text>("imgAtyIcon/txtNum"), streak.winStreakCount);
     picture->Require("ImgNexHotel")->SetActive(levels.CurHotel() && levels.CurHotel()->requirement == levels.curLevel);
+}
+
+// The count takes the place of the plain dot.
+void MainWin::ShowBattlePassRedNum() {
+    const int waiting = BattlePassCompontent::Instance().HasHowManyRewards();
+    Require("down/btnBattlePass/red")->SetActive(waiting <= 0);
+    Require("down/btnBattlePass/imgRedBattlePass")->SetActive(waiting > 0);
+    Require<Text>("down/btnBattlePass/imgRedBattlePass/txtBattlePassNum")
+        ->SetText(waiting > 99 ? "99+" : std::to_string(waiting));
 }
 
 void MainWin::OnClickLevel() {

@@ -27,6 +27,7 @@ private:
     void OnShowAniComplate() override;
     void SecondsUpdate() override;
 
+    void ShowBattlePassRedNum();
     void OnClickLevel();
     void OnRedPointTrigger(const EventArgs& values);
     void ShowHead();

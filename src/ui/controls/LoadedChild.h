@@ -8,13 +8,13 @@ namespace bellhop {
 class LoadedChild final : public Tracked {
 public:
     // Does nothing while an instance is held or on its way.
-    void Load(std::string_view address, Object* parent, Callback<Object*> arrived = nullptr) {
+    void Load(std::string_view address, Object* parent, Callback<Object*> arrived = nullptr, Action failed = nullptr) {
         if (std::exchange(wanted, true)) return;
-        const auto onLoaded = [this, arrived, asked = ++request](Object* object) {
+        const auto onLoaded = [this, arrived, failed, asked = ++request](Object* object) {
             if (asked != request) return ResMgr::Instance().UnLoadInstance(object);
             instance = object;
             wanted = object != nullptr;
-            if (object) arrived(object);
+            object ? arrived(object) : failed();
         };
         ResMgr::Instance().InstantiateAsync(address, {this, onLoaded}, parent);
     }

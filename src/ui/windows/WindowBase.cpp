@@ -10,10 +10,10 @@
 #include "engine/animation/Animator.h"
 #include "engine/base/Element.h"
 #include "engine/widgets/Image.h"
+#include "tutorial/GuideCompontent.h"
 #include "ui/animation/ClipEventAttach.h"
 #include "ui/controls/VButton.h"
 #include "ui/windows/WindowMgr.h"
-#include "tutorial/GuideCompontent.h"
 
 namespace bellhop {
 
@@ -27,6 +27,18 @@ void SetWindowClosing(Object& windowRoot, bool closing) {
     }
     cover->SetAsLastSibling();
     cover->SetActive(closing);
+}
+
+void FindWindowClips(const Animator& animator, std::string& openClip, std::string& closeClip) {
+    for (const std::string& clip : animator.ClipNames()) {
+        std::string lower = clip;
+        std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
+        if (lower.find("open") != lower.npos) {
+            openClip = clip;
+        } else if (lower.find("close") != lower.npos) {
+            closeClip = clip;
+        }
+    }
 }
 
 WindowBase::~WindowBase() = default;
@@ -55,15 +67,7 @@ void WindowBase::OnWinLoaded(Object* instance) {
 
 void WindowBase::CacheComponent() {
     aniWin = transform->GetComponent<Animator>();
-    for (const std::string& clip : aniWin ? aniWin->ClipNames() : std::vector<std::string>()) {
-        std::string lower = clip;
-        std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
-        if (lower.find("open") != lower.npos) {
-            showAniName = clip;
-        } else if (lower.find("close") != lower.npos) {
-            hideAniName = clip;
-        }
-    }
+    if (aniWin) FindWindowClips(*aniWin, showAniName, hideAniName);
     if (!showAniName.empty() && winType() == WinType::Pop) {
         if (Object* content = Find("content")) content->SetLocalScale(0);
         if (auto* mask = Find<Image>("mask")) mask->color.a = 0;

@@ -112,5 +112,7 @@ private:
 
 // Lets nothing in the window be tapped while it is on its way out, so that a double tap cannot pay twice.
 void SetWindowClosing(Object& windowRoot, bool closing);
+// The clips whose names say "open" and "close", in any case.
+void FindWindowClips(const Animator& animator, std::string& openClip, std::string& closeClip);
 
 }  // namespace bellhop

@@ -1,0 +1,118 @@
+#include "liveevents/EventButtons.h"
+
+#include "core/save/PlayerBaseData.h"
+#include "engine/widgets/Image.h"
+#include "host/analytics/DataCollectMgr.h"
+#include "level/scene/LevelMgr.h"
+#include "liveevents/battlepass/BattlePassCompontent.h"
+#include "liveevents/league/LeagueCompontent.h"
+#include "liveevents/savingpot/SavingPotComponent.h"
+#include "liveevents/winstreak/WinStreakComponent.h"
+#include "progression/features/FunctionOpenCheck.h"
+#include "progression/levels/LevelCompontents.h"
+#include "progression/profile/HeadCompontent.h"
+#include "ui/UIExp.h"
+
+namespace bellhop::EventButtons {
+namespace {
+
+constexpr float kClimbToastSeconds = 3;
+
+bool IsBackFromVictory() {
+    return LevelCompontents::Instance().IsBackFromVictory();
+}
+
+void ShowPotGain(FunctionOpenCheck& button) {
+    const SavingPotComponent& pot = SavingPotComponent::Instance();
+    if (IsBackFromVictory() && pot.RandomDiamonNum > 0 && !pot.firstOpen)
+        button.PlayRewardFlyAni(FlyFrom::Left, pot.RandomDiamonNum);
+}
+
+void ShowPassGain(FunctionOpenCheck& button) {
+    BattlePassCompontent& pass = BattlePassCompontent::Instance();
+    if (IsBackFromVictory() && pass.LastAddScore > 0) return button.PlayRewardFlyAni(FlyFrom::Above, pass.LastAddScore);
+    pass.AutoOpenWin();
+}
+
+void OpenLeague(int) {
+    const std::string_view window =
+        LeagueCompontent::Instance().TicketsReceved() ? WinName::LeagueRank : WinName::Gather;
+    WindowMgr::Instance().OpenWin(window);
+    DataCollectMgr::Instance().CollectWin(DataCollectKey::SelfOpen, window);
+}
+
+void ShowClimbToast(Object* toast) {
+    if (!toast) return;
+    const PlayerBaseData& player = PlayerBaseData::Instance();
+    UIExp::setSprite(toast->Require<Image>("imgHead"), HeadCompontent::Instance().HeadSprite(player.Headid()));
+    UIExp::setSprite(toast->Require<Image>("imgHeadBox"), HeadCompontent::Instance().HeadBoxSprite(player.HeadBoxId()));
+    TimerMgr::Instance().AddTimer(kClimbToastSeconds, {toast, [toast] { ResMgr::Instance().RecycleObj(toast); }});
+}
+
+void ShowLeagueGain(FunctionOpenCheck& button) {
+    const LeagueCompontent& league = LeagueCompontent::Instance();
+    LevelCompontents& levels = LevelCompontents::Instance();
+    if (!league.OpenStatus) return;
+    const TargetTpye target = league.curConf->target;
+    const int count = target == TargetTpye::Like    ? levels.likeCount
+                      : target == TargetTpye::Smile ? levels.smileCount
+                                                    : levels.matchkeyCount;
+    if (IsBackFromVictory() && count > 0) button.PlayRewardFlyAni(FlyFrom::Right, count, levels.GetTargetIcon(target));
+    if (LevelMgr::Instance().enterMainStatus == EnterMainStatus::AfterLevel && league.HasClimbed() &&
+        league.TicketsReceved())
+        ResMgr::Instance().InstantiateAsync("Assets/Prefabs/Windows/LeagueUp.prefab", &ShowClimbToast,
+                                            WindowMgr::Instance().TipPanel());
+}
+
+}  // namespace
+
+FeatureButton SavingPot() {
+    return {.kind = FunctionOpenType::SAVINGPOT,
+            .badge = RedPointEvt::SavingPot,
+            .window = WinName::SavingPot,
+            .animatedIcon = "Assets/Prefabs/Windows/PigIconSpine.prefab",
+            .isOpen =
+                [](int) {
+                    const SavingPotComponent& pot = SavingPotComponent::Instance();
+                    return pot.isOpen && !pot.firstOpen && pot.isBuy == 0;
+                },
+            .refresh =
+                [](FunctionOpenCheck& button) {
+                    button.SetTimeText(SavingPotComponent::Instance().GetSavingProgressText());
+                },
+            .afterLevel = ShowPotGain};
+}
+
+FeatureButton BattlePass() {
+    return {.kind = FunctionOpenType::BattlePass,
+            .badge = RedPointEvt::BattlePass,
+            .window = WinName::BattlePass,
+            .closesMain = true,
+            .isOpen = [](int) { return BattlePassCompontent::Instance().OpenStatus; },
+            .overTime = [](int) { return BattlePassCompontent::Instance().GetOverTime(); },
+            .afterLevel = ShowPassGain};
+}
+
+FeatureButton WinStreak() {
+    return {.kind = FunctionOpenType::WinStreak,
+            .badge = RedPointEvt::WinStreak,
+            .window = WinName::WinStreak,
+            .isOpen = [](int) { return WinStreakComponent::Instance().OpenStatus; },
+            .overTime = [](int) { return static_cast<float>(WinStreakComponent::Instance().GetOverTime()); }};
+}
+
+FeatureButton League() {
+    return {.kind = FunctionOpenType::League,
+            .badge = RedPointEvt::League,
+            .isOpen = [](int) { return LeagueCompontent::Instance().OpenStatus; },
+            .overTime = [](int) { return LeagueCompontent::Instance().GetOverTime(); },
+            .click = OpenLeague,
+            .refresh =
+                [](FunctionOpenCheck& button) {
+                    if (const GatherConf* day = LeagueCompontent::Instance().curConf)
+                        UIExp::setSprite(button.Require<Image>("imgIcon"), day->ButtonSprite());
+                },
+            .afterLevel = ShowLeagueGain};
+}
+
+}  // namespace bellhop::EventButtons
