@@ -22,7 +22,7 @@ constexpr float kQuietSeconds = 1;
 
 // The buttons that lead out of a window without spending anything, by preference.
 constexpr std::array kWaysOut{"btnNext", "btnCloseRelive", "btnCloseRePlay", "btnReceive", "btnClose", "btnGo",
-                              "btnBack", "btnExit",        "btnOk",          "btnGet",     "btnYes"};
+                              "btnBack", "btnExit",        "btnOk",          "close", "closeBtn", "btnGet", "btnYes", "btnDouble[领取]", "btnPlay[领取]"};
 
 std::string HomeWindow() {
     return LevelCompontents::Instance().IsSpurLevel ? "SpurLevelWin" : "MainWin";
