@@ -21,8 +21,9 @@ constexpr float kLongestLevel = 600;
 constexpr float kQuietSeconds = 1;
 
 // The buttons that lead out of a window without spending anything, by preference.
-constexpr std::array kWaysOut{"btnNext", "btnCloseRelive", "btnCloseRePlay", "btnReceive", "btnClose", "btnGo",
-                              "btnBack", "btnExit",        "btnOk",          "close", "closeBtn", "btnGet", "btnYes", "btnDouble[领取]", "btnPlay[领取]"};
+constexpr std::array kWaysOut{"btnNext",  "btnCloseRelive", "btnCloseRePlay", "btnReceive",      "btnClose",
+                              "btnGo",    "btnBack",        "btnExit",        "btnOk",           "close",
+                              "closeBtn", "btnGet",         "btnYes",         "btnDouble[领取]", "btnPlay[领取]"};
 
 std::string HomeWindow() {
     return LevelCompontents::Instance().IsSpurLevel ? "SpurLevelWin" : "MainWin";
@@ -52,9 +53,11 @@ void StepUntil(Driver& driver, std::string_view goal, const std::function<bool()
     }
 }
 
-void Settle(Driver& driver) {
-    StepUntil(driver, "a free main screen", [&] {
-        if (IsHome()) return !driver.RunUntil([] { return !IsHome(); }, kQuietSeconds);
+// With a path, only until that is shown.
+void Settle(Driver& driver, const std::string& until = {}) {
+    StepUntil(driver, until.empty() ? "a free main screen" : until, [&] {
+        if (!until.empty() && Sight::Find(until)) return true;
+        if (IsHome()) return until.empty() && !driver.RunUntil([] { return !IsHome(); }, kQuietSeconds);
         const std::vector<std::string> windows = Sight::Windows();
         if (windows.empty() || windows.back() == HomeWindow()) return false;
         for (const char* button : kWaysOut) {
@@ -135,7 +138,7 @@ Json Names(const std::set<Kind>& kinds) {
 
 void AddPlayCommands(Driver& driver) {
     const auto player = std::make_shared<AutoPlayer>(driver);
-    driver.Add("settle", [&](Words&, Json&) { Settle(driver); });
+    driver.Add("settle", [&](Words& words, Json&) { Settle(driver, words.Rest()); });
     driver.Add("enter", [&](Words&, Json&) { Enter(driver); });
     driver.Add("upgrade", [&](Words&, Json& answer) { answer.Set("upgrades", BuyUpgrades(driver)); });
     driver.Add("pace", [player](Words& words, Json&) {

@@ -59,7 +59,7 @@ void FightResultWin::OnShow() {
     golds = level.golds;
     addGold = DressedCompontents::Instance().ResultBonus(golds);
     doubled = false;
-    if (!level.IsSpurLevel) EventTips::LoadWinStreak(winStreakTip, GetObject());
+    if (!level.IsSpurLevel) EventTips::LoadWinStreak(winStreakTip, Require("content/tranStreakTip"));
 
     if (addGold > 0) UIExp::setSprite(Require<Image>("content/GoldUp/imgGoldUp"), OutfitBonusIcon());
     Require<Text>("content/GoldUp/txtGoldUp")->SetText(Format("+{}", addGold));

@@ -15,6 +15,7 @@ namespace bellhop {
 namespace {
 
 constexpr std::string_view kAllGifts = "content/objAllGifts/ProgressGifts";
+constexpr int kUnnamedPlayerText = 31056;
 constexpr int kMedals = 3;
 constexpr float kScrollSeconds = 1;
 constexpr float kClimbPause = 0.5f;
@@ -58,7 +59,7 @@ void LeagueRankCell::OnShow(int idx) {
     SetText("txtRanking", place);
     SetText("txtScore", entry->score);
     SetSprite("imgTarget", TargetIcon());
-    SetText("txtName", mine ? player.Name() : entry->name);
+    SetText("txtName", !mine ? entry->name : player.Name().empty() ? Localized(kUnnamedPlayerText) : player.Name());
     SetSprite("imgHead", HeadCompontent::Instance().HeadSprite(mine ? player.Headid() : entry->head));
     SetSprite("imgHeadBox", HeadCompontent::Instance().HeadBoxSprite(mine ? player.HeadBoxId() : entry->headBox));
     ShowTierTip(place);

@@ -211,12 +211,4 @@ void FunctionOpenCheck::OnSavingPotUnlock() {
                                         WindowMgr::Instance().TipPanel());
 }
 
-void OpenWinButton::Describe(Fields& fields) {
-    fields("window", window);
-}
-
-void OpenWinButton::OnCreate() {
-    Require<VButton>(".")->AddListener([name = window] { WindowMgr::Instance().OpenWin(name); });
-}
-
 }  // namespace bellhop

@@ -67,15 +67,4 @@ private:
     InputShield unlockShield;
 };
 
-// Opens a window from a feature button whose kind has no click of its own.
-class OpenWinButton final : public Component {
-public:
-    void Describe(Fields& fields) override;
-
-private:
-    void OnCreate() override;
-
-    std::string window;
-};
-
 }  // namespace bellhop
