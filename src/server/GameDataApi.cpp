@@ -29,7 +29,7 @@ Json GameDataApi::GetData(const Form& form) {
 
 Json GameDataApi::SaveData(const Form& form) {
     Json record;
-    const Json refusal = OpenRecord(form, {"open_id", "key", "value", "game_id"}, record);
+    Json refusal = OpenRecord(form, {"open_id", "key", "value", "game_id"}, record);
     if (!refusal.IsNull()) return refusal;
     const std::string openId = record["open_id"].AsString();
     const std::string key = record["key"].AsString();
@@ -40,7 +40,7 @@ Json GameDataApi::SaveData(const Form& form) {
 
 Json GameDataApi::UpdateUseStatus(const Form& form) {
     Json record;
-    const Json refusal = OpenRecord(form, {"game_id", "open_id", "token"}, record);
+    Json refusal = OpenRecord(form, {"game_id", "open_id", "token"}, record);
     if (!refusal.IsNull()) return refusal;
     if (!record["is_use"].IsBool()) return Reply(Code::BadRecord, "is_use must be true or false");
     store.MarkOrder(record["game_id"].AsString(), record["open_id"].AsString(), record["token"].AsString(),

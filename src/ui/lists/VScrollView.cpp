@@ -146,7 +146,8 @@ void VScrollView::OnScrolled() {
 
 void VScrollView::MoveToCellByTime(int index, float moveTime) {
     const Vec2 from = scrollRect->content->LocalPosition();
-    const Vec2 offset = Pitch() * static_cast<float>(std::max(index, 0) / lineCount);
+    const int line = std::max(index, 0) / lineCount;
+    const Vec2 offset = Pitch() * static_cast<float>(line);
     glideTarget = scrollRect->Clamped(scrollRect->horizontal ? Vec2{leftSpace - offset.x, from.y}
                                                              : Vec2{from.x, offset.y - topSpace});
     glideSpeed = Distance(from, glideTarget) / std::max(moveTime, 1e-3f);
@@ -155,7 +156,8 @@ void VScrollView::MoveToCellByTime(int index, float moveTime) {
 
 void VScrollView::UpdateContentPosition(int index) {
     const Vec2 from = scrollRect->content->LocalPosition();
-    const Vec2 offset = Pitch() * static_cast<float>(std::max(index, 0) / lineCount);
+    const int line = std::max(index, 0) / lineCount;
+    const Vec2 offset = Pitch() * static_cast<float>(line);
     const Vec2 target = scrollRect->Clamped(scrollRect->horizontal ? Vec2{-offset.x, from.y} : Vec2{from.x, offset.y});
     scrollRect->StopMovement();
     scrollRect->content->SetLocalPosition(target);
