@@ -108,10 +108,11 @@ void MainWin::UpdateLevelBtn() {
     picture->Require("ImgNexHotel")->SetActive(levels.CurHotel() && levels.CurHotel()->requirement == levels.curLevel);
 }
 
-// The count takes the place of the plain dot.
+// The count takes the place of the plain dot, which a locked button does not wear.
 void MainWin::ShowBattlePassRedNum() {
-    const int waiting = BattlePassCompontent::Instance().HasHowManyRewards();
-    Require("down/btnBattlePass/red")->SetActive(waiting <= 0);
+    BattlePassCompontent& pass = BattlePassCompontent::Instance();
+    const int waiting = pass.HasHowManyRewards();
+    Require("down/btnBattlePass/red")->SetActive(waiting <= 0 && pass.OpenStatus);
     Require("down/btnBattlePass/imgRedBattlePass")->SetActive(waiting > 0);
     Require<Text>("down/btnBattlePass/imgRedBattlePass/txtBattlePassNum")
         ->SetText(waiting > 99 ? "99+" : std::to_string(waiting));
