@@ -8,6 +8,7 @@
 #include "engine/base/Log.h"
 #include "host/analytics/DataCollectMgr.h"
 #include "level/scene/LevelMgr.h"
+#include "liveevents/battlepass/BattlePassCompontent.h"
 #include "offers/giftbags/GiftBagCompontent.h"
 #include "offers/store/StoreConf.h"
 #include "progression/features/FunctionOpenCompontents.h"
@@ -23,7 +24,8 @@ namespace Key = PlayerPrefsKey;
 constexpr int kPassOfferDelay = 2;
 
 bool IsPaidTrackForSale() {
-    return false;
+    BattlePassCompontent& pass = BattlePassCompontent::Instance();
+    return pass.OpenStatus && !pass.HasBuy();
 }
 
 bool HasKey(const std::vector<const UserPayConf*>& offers, int key) {
