@@ -75,7 +75,8 @@ void GMWin::OnPayOpenChange(bool on) {
 }
 
 void GMWin::OnClickSkipCurLevel() {
-    if (FightLogic::Instance().Fighting()) FightLogic::Instance().OnVictory();
+    // The cheering would wait for the end of a pause, behind a shield that keeps anyone from ending it.
+    if (!FightLogic::Instance().Pause()) FightLogic::Instance().OnVictory();
 }
 
 }  // namespace bellhop

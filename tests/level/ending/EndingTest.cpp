@@ -1,4 +1,6 @@
 #include "core/save/DataUtils.h"
+#include "core/tables/GlobalConfMgr.h"
+#include "offers/store/StoreConf.h"
 #include "progression/items/ItemComponent.h"
 #include "progression/outfits/DressedCompontents.h"
 #include "support/LevelTest.h"
@@ -100,6 +102,18 @@ TEST_F(EndingTest, BellsPayForAReviveBeforeDiamondsAndABrokenConditionAddsNoTime
         EXPECT_EQ(Items().Got, diamonds - diamondsSpent);
     }
     EXPECT_LE(Level().fightTime.Value(), seconds);
+}
+
+TEST_F(EndingTest, APaidReviveIsReportedAtThePriceThatWasPaid) {
+    Play({.level = 11105, .guests = {kSleeper}});
+    for (const int storeId : GlobalConfMgr::Instance().GetMoneyReliveCost()) {
+        Fail(FailCondition::Throw);
+        TapInWindow("ReLiveWin", "objReliveContent/objReliveMoney/btnMoneyRelive");
+        RunUntil([] { return Fight().IsUndecided(); });
+        std::string sent;
+        for (const ScriptedHost::Asked& call : host->TakeCalls()) sent += call.argument.value_or("");
+        EXPECT_NE(sent.find(Format("{}元复活", StoreConfMgr::Instance().GetModel(storeId)->price)), sent.npos) << sent;
+    }
 }
 
 TEST_F(EndingTest, WhoeverHasNotPaidLatelyIsOfferedAVideo) {
