@@ -92,7 +92,16 @@ TEST_F(BattlePassTest, ShortFlagListsAreFilledUpAtLoad) {
     SavePass(5, "1", "0", "20260303100000");
     Begin();
     EXPECT_EQ(Prefs::GetString("battlepassfreegetlv"), "1-0-0");
-    EXPECT_EQ(Prefs::GetString("battlepassgoldgetlv"), "0-0-0-0-0-0");
+    EXPECT_EQ(pass.GoldRecevedLv(), std::vector(6, 0));
+}
+
+TEST_F(BattlePassTest, APassWithoutItsPanelsDoesNotTrapThePlayer) {
+    Table("battlepass", "7,week_1,\"week_1,week_1\",,2,0,pass-bg-1\n");
+    StartAt(11125);
+    WindowMgr::Instance().OpenWin(WinName::BattlePass);
+    RunSeconds(2);
+    EXPECT_FALSE(IsShown(WinName::BattlePass));
+    EXPECT_GT(TakeErrors(), 0);
 }
 
 TEST_F(BattlePassTest, OrdersThatFindThePassSettledAreReported) {

@@ -52,8 +52,9 @@ TEST_F(LeagueTest, AClimbLeavesACopyThatIsNeverSavedAndHoldsNoRivalBack) {
     EXPECT_THAT(Column(&RankData::score), ElementsAre(90, 90, 70, 90, 10));
     EXPECT_EQ(Prefs::GetString("leaguescorerank"), "a+90+1-MyName+90+1-b+70+2-c+10+3");
 
-    Clock::Advance(3600);
+    Clock::Advance(5000);
     league.UpdateRanks(false, true, false);
+    EXPECT_EQ(league.LastRankRobotUpdate().ToString(), "20260302110000") << "the rest of a step carries over";
     EXPECT_THAT(Column(&RankData::score), ElementsAre(91, 90, 71, 11));
     EXPECT_THAT(Column(&RankData::index), ElementsAre(0, 1, 2, 3));
 }

@@ -82,6 +82,8 @@ public:
     bool HasBuy() const { return hasBuy; }
     int CurScore() const { return curScore; }
     int CurLv() const { return curLv; }
+    const std::vector<int>& FreeRecevedLv() const { return freeRecevedLv; }
+    const std::vector<int>& GoldRecevedLv() const { return goldRecevedLv; }
     DateTime EndTime() const { return endTime; }
 
     bool OpenStatus = false;

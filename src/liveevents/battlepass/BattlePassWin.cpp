@@ -48,8 +48,9 @@ BattlePassMain* BattlePassWin::MainPanel() const {
 
 void BattlePassWin::ShowMain() {
     if (MainPanel()) return MainPanel()->Refresh();
+    // The close button is part of that panel, so without it the player could never leave.
     main.Load(BattlePassCompontent::Instance().GetChildWinName(WinName::BattlePassMain), GetObject(),
-              {this, &BattlePassWin::OnMainLoaded});
+              {this, &BattlePassWin::OnMainLoaded}, {this, &BattlePassWin::Hide});
 }
 
 void BattlePassWin::OnMainLoaded() {

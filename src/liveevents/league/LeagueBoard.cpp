@@ -91,6 +91,14 @@ void LeagueCompontent::ResetRobots() {
     DataUtils::SaveData(PlayerPrefsKey::LeagueRobotOnlineTimes, 0);
 }
 
+DateTime LeagueCompontent::LastRankRobotUpdate() const {
+    return TimeUtils::StringToDateTime(lastRankRobotUpdate);
+}
+
+DateTime LeagueCompontent::LastGiftRobotUpdate() const {
+    return TimeUtils::StringToDateTime(lastGiftRobotUpdate);
+}
+
 DateTime LeagueCompontent::SimulatedUntil() const {
     return std::min(TimeUtils::GetCurrentTime(), EndTime());
 }

@@ -174,7 +174,7 @@ float LeagueCompontent::GetOverTime() const {
 }
 
 void LeagueCompontent::OnGameShow() {
-    robotTimer.Reset();
+    ResetRobotTimer();
     statusTimer.Cancel();
     if (!OpenStatus) return;
     UpdateRanks(false, false, false);
@@ -188,7 +188,7 @@ void LeagueCompontent::AddStatusTimer() {
 }
 
 void LeagueCompontent::AddRobotTimer() {
-    robotTimer.Reset();
+    ResetRobotTimer();
     if (!curConf->hasall) return;
     robotTimer = TimerMgr::Instance().AddLoopTimer(static_cast<float>(curConf->robot.step),
                                                    {this, [this] { UpdateAllGiftRank(true); }}, false,
@@ -199,7 +199,7 @@ void LeagueCompontent::AddRobotTimer() {
 void LeagueCompontent::OnOpenTimeEnd() {
     EvtManager::Instance().RemoveListener(EvtName::OnWinHide, {this, &LeagueCompontent::OnAnyWinHide});
     if (HasTimeLeft()) return AddStatusTimer();
-    robotTimer.Reset();
+    ResetRobotTimer();
     EvtManager::Instance().AddListener(EvtName::OnWinHide, {this, &LeagueCompontent::OnAnyWinHide});
     OnAnyWinHide();
 }

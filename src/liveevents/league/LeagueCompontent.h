@@ -94,6 +94,9 @@ public:
 
     int TotalScore() const { return totalScore; }
     int RobotOnlineTimes() const { return robotOnlineTimes; }
+    // The board and the bar are simulated up to these moments.
+    DateTime LastRankRobotUpdate() const;
+    DateTime LastGiftRobotUpdate() const;
 
     std::vector<Entry> ScoreRank;
     Entry MyRank;
@@ -108,6 +111,7 @@ private:
     void OpenDay(const GatherConf& row);
     void AddStatusTimer();
     void AddRobotTimer();
+    void ResetRobotTimer() { robotTimer.Reset(); }
     void OnOpenTimeEnd();
     void OnAnyWinHide();
     void OnWinHide();

@@ -84,7 +84,7 @@ void LeagueRankWin::CacheComponent() {
     OnClick("content/btnPlay", {this, &LeagueRankWin::OnClickPlay});
     OnClick("content/btnRule", {this, [this] { GoTo(WinName::LeagueMatch)->SetParentWin(WinName::LeagueRank); }});
     list = Require<VScrollView>("content/VScrollView");
-    listContent = Require("content/VScrollView/Viewport/Content");
+    listContent = Require("content/VScrollView/ViewPort/Content");
     pinned = Require<LeagueRankCell>("content/LeagueRankCell");
 
     const GatherConf* conf = League().curConf;

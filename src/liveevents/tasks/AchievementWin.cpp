@@ -59,7 +59,10 @@ void AchievementCell::OnReceivedTaskReward(const EventArgs& data) {
 }
 
 void AchievementCell::OnClickBtnLq() {
-    if (lift.IsActive()) return;
+    if (!lift.IsActive()) MoveimgRewardIcon();
+}
+
+void AchievementCell::MoveimgRewardIcon() {
     // By the end of the lift this cell may be showing another achievement.
     const auto claim = [this, id = taskId] {
         LiftRewardIcon(0);

@@ -17,6 +17,7 @@ private:
     void CacheComponents() override;
     void ShowReward(const Task& task);
     void OnClickBtnLq();
+    void MoveimgRewardIcon();
     void OnReceivedTaskReward(const EventArgs& data);
     void LiftRewardIcon(float share);
 

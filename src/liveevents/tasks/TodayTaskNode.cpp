@@ -27,19 +27,27 @@ float DayShare() {
 }  // namespace
 
 void TodayTaskNode::OnCreate() {
-    OnTap("objDoing/btnGet", {this, [this] { TaskComponent::Instance().OnReceivedTodayTask(index); }});
-    OnTap("objDoing/btnRefresh", {this, [this] { WindowMgr::Instance().OpenWin(WinName::TodayTaskRefresh, {index}); }});
+    OnTap("objDoing/btnGet", {this, &TodayTaskNode::OnClickGet});
+    OnTap("objDoing/btnRefresh", {this, &TodayTaskNode::OnClickRefresh});
 }
 
 void TodayTaskNode::OnEnable() {
-    EvtManager::Instance().AddListener(EvtName::OnTaskRefresh, {this, &TodayTaskNode::OnTaskRefresh});
+    EvtManager::Instance().AddListener(EvtName::OnTaskRefresh, {this, &TodayTaskNode::Refresh});
 }
 
 void TodayTaskNode::OnDisable() {
-    EvtManager::Instance().RemoveListener(EvtName::OnTaskRefresh, {this, &TodayTaskNode::OnTaskRefresh});
+    EvtManager::Instance().RemoveListener(EvtName::OnTaskRefresh, {this, &TodayTaskNode::Refresh});
 }
 
-void TodayTaskNode::OnTaskRefresh(const EventArgs& values) {
+void TodayTaskNode::OnClickGet() {
+    TaskComponent::Instance().OnReceivedTodayTask(index);
+}
+
+void TodayTaskNode::OnClickRefresh() {
+    WindowMgr::Instance().OpenWin(WinName::TodayTaskRefresh, {index});
+}
+
+void TodayTaskNode::Refresh(const EventArgs& values) {
     if (values.Get<int>(0) == index) SetData(index);
 }
 

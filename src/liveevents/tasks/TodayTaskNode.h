@@ -15,7 +15,9 @@ private:
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
-    void OnTaskRefresh(const EventArgs& values);
+    void OnClickGet();
+    void OnClickRefresh();
+    void Refresh(const EventArgs& values);
 
     int index = 0;
 };

@@ -24,7 +24,11 @@ TaskComponent& Tasks() {
 void TodayTaskWin::CacheComponent() {
     WindowBase::CacheComponent();
     HookClose("content/close");
-    OnClick("content/hint", [] { WindowMgr::Instance().OpenWin(WinName::TodayTaskHint); });
+    OnClick("content/hint", &TodayTaskWin::Hint);
+}
+
+void TodayTaskWin::Hint() {
+    WindowMgr::Instance().OpenWin(WinName::TodayTaskHint);
 }
 
 void TodayTaskWin::AddListener() {
@@ -40,11 +44,10 @@ void TodayTaskWin::OnShow() {
     for (int slot = 0; slot < TaskComponent::kDailyTasks; ++slot) {
         todayTaskNodes[slot].Load("Assets/Prefabs/Windows/TodayTaskNode.prefab", Require("content/TaskNode"),
                                   {this, [this, slot] { UpdateNode(slot); }});
-        UpdateNode(slot);
     }
     objWeekNodes.Load("Assets/Prefabs/Windows/TaskWeekNodes.prefab", Require("content"),
                       {this, &TodayTaskWin::UpdateChain});
-    UpdateChain();
+    UpdateTaskData();
     AddSecondsUpdateTimer();
 }
 
@@ -61,6 +64,12 @@ void TodayTaskWin::SecondsUpdate() {
 
 void TodayTaskWin::ShowTasksLeft() {
     SetText("content/Bg/Title/taskCompleteText", TaskComponent::kDailyTasks - Tasks().GetCompleteProgress());
+}
+
+// The cards and the chain stay loaded from one showing to the next.
+void TodayTaskWin::UpdateTaskData() {
+    for (int slot = 0; slot < TaskComponent::kDailyTasks; ++slot) UpdateNode(slot);
+    UpdateChain();
 }
 
 void TodayTaskWin::UpdateNode(int slot) {
@@ -127,9 +136,11 @@ void TodayTaskWin::OnGoldAniEnd() {
 void TodayTaskRefreshWin::CacheComponent() {
     WindowBase::CacheComponent();
     HookClose("closeBtn");
-    OnClick("watchbtn", {this, [this] {
-                             AdMgr::Instance().ShowRewardAd({this, &TodayTaskRefreshWin::OnAdBack}, "刷新日常任务");
-                         }});
+    OnClick("watchbtn", {this, &TodayTaskRefreshWin::WatchEvent});
+}
+
+void TodayTaskRefreshWin::WatchEvent() {
+    AdMgr::Instance().ShowRewardAd({this, &TodayTaskRefreshWin::OnRefreshEnd}, "刷新日常任务");
 }
 
 void TodayTaskRefreshWin::OnShow() {
@@ -137,7 +148,7 @@ void TodayTaskRefreshWin::OnShow() {
     refreshIndex = winDatas.Get<int>(0);
 }
 
-void TodayTaskRefreshWin::OnAdBack(bool rewarded) {
+void TodayTaskRefreshWin::OnRefreshEnd(bool rewarded) {
     if (!rewarded) return;
     Hide();
     // The card can be tapped for a moment after its claim, and a claimed slot must not pay again.

@@ -18,7 +18,9 @@ class TodayTaskWin final : public EventWin {
     void OnClickClose() override { CloseByPlayer(); }
     void SecondsUpdate() override;
 
+    static void Hint();
     void ShowTasksLeft();
+    void UpdateTaskData();
     void UpdateNode(int slot);
     void UpdateChain();
     void OnRecved(const EventArgs& data);
@@ -35,7 +37,8 @@ class TodayTaskWin final : public EventWin {
 class TodayTaskRefreshWin final : public EventWin {
     void CacheComponent() override;
     void OnShow() override;
-    void OnAdBack(bool rewarded) override;
+    void WatchEvent();
+    void OnRefreshEnd(bool rewarded);
 
     int refreshIndex = 0;
 };
