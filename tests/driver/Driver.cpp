@@ -7,6 +7,7 @@
 
 #include "app/Game.h"
 #include "driver/Guides.h"
+#include "driver/RandomPlayer.h"
 #include "driver/Sight.h"
 #include "engine/base/Log.h"
 #include "engine/base/Parse.h"
@@ -83,6 +84,8 @@ Driver::Driver(Options driverOptions) : options(std::move(driverOptions)) {
     AddPlayCommands(*this);
     AddGuideCommands(*this);
     AddMailCommands(*this);
+    AddRandomPlayCommands(*this);
+    AddLedgerCommands(*this);
 }
 
 Driver::~Driver() = default;
@@ -113,6 +116,7 @@ void Driver::Frame() {
     const auto start = std::chrono::steady_clock::now();
     Engine::RunFrame(1.0f / Time::kFrameRate);
     updateTimes.push_back(MillisecondsSince(start));
+    if (afterFrame) afterFrame();
     if (drawing) Draw();
     frameTimes.push_back(MillisecondsSince(start));
     if (!options.gallery.empty()) gallery.AfterFrame(*this);

@@ -65,6 +65,7 @@ public:
     const Options options;
     // Run once, just before the game's first frame.
     std::vector<std::function<void()>> beforeStart;
+    std::function<void()> afterFrame;
     Json lastAnswer;
     int errorsAccountedFor = 0;
     bool tutorialOff = false;
@@ -107,5 +108,6 @@ void AddExpectations(Driver& driver);
 void AddHostCommands(Driver& driver);
 void AddPlayCommands(Driver& driver);
 void AddMailCommands(Driver& driver);
+void AddLedgerCommands(Driver& driver);
 
 }  // namespace bellhop

@@ -1,0 +1,126 @@
+// bellhop-fuzz: libFuzzer's way into each reader of outside input (docs/testing.md).
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+
+#include "app/Game.h"
+#include "core/assets/ResMgr.h"
+#include "core/save/DataUtils.h"
+#include "core/save/PlayerBaseData.h"
+#include "core/startup/Settings.h"
+#include "core/tables/TableParser.h"
+#include "core/timers/TimeUtils.h"
+#include "core/util/AESEncryption.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/Json.h"
+#include "engine/platform/Prefs.h"
+#include "engine/scene/Scene.h"
+#include "host/bridge/QEVSDKCallBack.h"
+#include "offers/mail/MailData.h"
+#include "server/GameDataApi.h"
+#include "support/Frames.h"
+#include "support/ScriptedHost.h"
+
+namespace bellhop {
+namespace {
+
+// Chance would never get through the cipher, so the readers behind it also get the input encrypted.
+std::string Encrypted(const std::string& input) {
+    return AESEncryption::TryEncrypt(input, Settings::Current().secretKey).value();
+}
+
+void ReadReply(const std::string& input) {
+    DataUtils::OnSyncEnd(true, input);
+    MailServerData::Parse(input, kMailDataKey);
+}
+
+// Then every feature loads what was merged, and the copy is made again.
+void ReadSave(const std::string& input) {
+    Prefs::DeleteAll();
+    ReadReply(Json::MakeObject().Set("code", "0").Set("data", Json::MakeObject().Set("PlayerSaveData", input)).Dump());
+    DataUtils::InitCompontentsData();
+    DataUtils::GetUpLoadData(true);
+}
+
+void ReadMail(const std::string& input) {
+    for (const std::string& payload : {input, Encrypted(input)}) {
+        if (const auto statuses = MailStatusList::FromPayload(payload)) statuses->ToPayload();
+        const auto mails = MailDataList::FromPayload(payload);
+        if (mails && MailDataList::FromPayload(mails->ToPayload().value()).value().datas != mails->datas) std::abort();
+    }
+}
+
+// A message's name, a blank, and its text.
+void ReadHostMessage(const std::string& input) {
+    const size_t blank = input.find(' ');
+    QEVSDKCallBack::InitCallback().Receive(input.substr(0, blank), input.substr(blank + 1));
+}
+
+// Every cell as every kind of field.
+void ReadTable(const std::string& input) {
+    for (const std::vector<std::string>& row : TableParser::SplitCsv(input)) {
+        for (const std::string& cell : row) {
+            std::tuple<int, int64_t, float, bool, Vec2, std::optional<int>, std::vector<std::string>,
+                       std::vector<std::vector<int>>, std::vector<Vec2>, OrderedMap<int, float>>
+                fields;
+            Cells cells("fuzz", std::vector(std::tuple_size_v<decltype(fields)>, cell));
+            std::apply([&cells](auto&... each) { cells.Read(each...); }, fields);
+        }
+    }
+}
+
+void ReadRequest(const std::string& input) {
+    static GameDataApi api(":memory:", Settings::Current().secretKey);
+    for (const std::string& data : {input, Encrypted(input)}) {
+        const GameDataApi::Form form{{"data", data}, {"open_id", input}, {"key", input}};
+        for (const Json& reply : {api.SaveData(form), api.UpdateUseStatus(form), api.GetData(form)}) {
+            if (!Json::Parse(reply.Dump())) std::abort();
+        }
+    }
+}
+
+// With the tables loaded and a player logged in, but without the start screen. Nothing listens on port 1.
+void StartGame() {
+    Clock::Simulate(*DateTime::From(2026, 3, 2, 10));
+    Game::RegisterTypes();
+    Settings::Current().secretKey = "0123456789abcdef";
+    Settings::Current().apiUrl = "http://127.0.0.1:1";
+    ScriptedHost::Install("7");
+    Game::Start();
+    Scene::FindByName("LoginActiveWin")->Destroy();
+    TimeUtils::Instance().InitTime();
+    ResMgr::Instance().InitStartRes();
+    RunFrames(3);
+    PlayerBaseData::Instance().OnLogined("p1");
+    DataUtils::InitCompontentsData();
+}
+
+using Reader = void (*)(const std::string&);
+Reader chosen = nullptr;
+
+}  // namespace
+}  // namespace bellhop
+
+// libFuzzer leaves alone the arguments that begin with two dashes.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    using namespace bellhop;
+    const std::map<std::string_view, Reader> readers{{"--save", ReadSave},   {"--reply", ReadReply},
+                                                     {"--mail", ReadMail},   {"--host", ReadHostMessage},
+                                                     {"--table", ReadTable}, {"--request", ReadRequest}};
+    if (*argc < 2 || !readers.contains((*argv)[1])) {
+        std::fputs("usage: bellhop-fuzz --save|--reply|--mail|--host|--table|--request [libFuzzer's options]\n",
+                   stderr);
+        std::exit(2);
+    }
+    chosen = readers.at((*argv)[1]);
+    StartGame();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const char* data, size_t size) {
+    bellhop::chosen(std::string(data, size));
+    // What the input has set off gets its turn, and does not pile up.
+    bellhop::RunFrames(1);
+    static_cast<bellhop::ScriptedHost&>(bellhop::Host::Current()).TakeCalls();
+    return 0;
+}
