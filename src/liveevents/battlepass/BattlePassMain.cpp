@@ -124,6 +124,8 @@ void BattlePassMain::SetBaseData() {
 }
 
 void BattlePassMain::TickCountdown() {
+    // The device may have slept through some of the ticks.
+    overTime = std::min(overTime, Pass().GetOverTime());
     SetText("content/Time/txtTime", TimeUtils::ConvertTimeToHHMMSS(overTime));
     if (overTime-- >= 0) return;
     timerData.Reset();

@@ -54,7 +54,10 @@ void TodayTaskWin::OnShow() {
 void TodayTaskWin::OnHideAniComplate() {
     WindowBase::OnHideAniComplate();
     if (Tasks().IsDayComplete()) Dispose();
-    WindowMgr::Instance().DisposWin(WinName::TodayTaskRefresh);
+    // After midnight a video would only swap one of yesterday's tasks.
+    WindowMgr& windows = WindowMgr::Instance();
+    if (windows.HasShow(WinName::TodayTaskRefresh)) windows.CloseWin(WinName::TodayTaskRefresh);
+    windows.DisposWin(WinName::TodayTaskRefresh);
 }
 
 void TodayTaskWin::SecondsUpdate() {
