@@ -58,7 +58,9 @@ void Settle(Driver& driver, const std::string& until = {}) {
     StepUntil(driver, until.empty() ? "a free main screen" : until, [&] {
         if (!until.empty() && Sight::Find(until)) return true;
         if (IsHome()) return until.empty() && !driver.RunUntil([] { return !IsHome(); }, kQuietSeconds);
-        const std::vector<std::string> windows = Sight::Windows();
+        std::vector<std::string> windows = Sight::Windows();
+        // The list of offers closes with the offer beneath it.
+        std::erase(windows, "GiftBagListWin");
         if (windows.empty() || windows.back() == HomeWindow()) return false;
         for (const char* button : kWaysOut) {
             if (TryTap(driver, windows.back() + "/" + button)) break;
