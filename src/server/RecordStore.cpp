@@ -3,6 +3,7 @@
 namespace bellhop {
 
 RecordStore::RecordStore(const std::string& path) : database(path) {
+    database.CheckIntegrity();
     database.Run("PRAGMA journal_mode = WAL");
     database.Run("PRAGMA synchronous = FULL");
     database.Run(

@@ -140,10 +140,15 @@ private:
 
     // Singletons never reset, so a new run of the game is a new process, which goes on with the next line.
     void Restart(const Driver& driver, Words& words, const Json& answer) {
-        const bool killed = !words.Empty() && !words.NextIsNumber() && words.Word() == "killed";
+        const std::string manner = words.Empty() || words.NextIsNumber() ? "" : words.Word();
+        const std::string damaged = manner == "damaging" ? options.dataDir + "/" + words.Word() : "";
         const float secondsOff = words.NumberOr(0);
         if (!driver.HasStarted()) Prefs::Commit();
-        if (!killed) Engine::Shutdown();
+        if (manner != "killed") Engine::Shutdown();
+        if (!damaged.empty()) {
+            std::filesystem::remove(damaged + "-wal");
+            Files::Write(damaged, std::string(8192, 'x'));
+        }
         CheckErrors(driver);
         Answer(answer);
         arguments.insert(arguments.end(), {"--resume", std::to_string(next), "--data-dir", options.dataDir, "--now",

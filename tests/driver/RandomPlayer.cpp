@@ -45,6 +45,10 @@ bool IsStarting() {
     return Sight::Windows().empty() || Sight::Find("LoginActiveWin");
 }
 
+bool IsHome(const std::string& window) {
+    return window == "MainWin" || window == "SpurLevelWin";
+}
+
 bool LevelRuns() {
     const FightLogic& fight = FightLogic::Instance();
     return fight.IsUndecided() && !fight.Pause() && Sight::Windows() == std::vector<std::string>{"FightWin"};
@@ -56,8 +60,7 @@ std::string Hindrance() {
     const std::vector<std::string> windows = Sight::Windows();
     if (!WindowMgr::Instance().CanClick()) return "input is shielded";
     if (GuideCompontent::Instance().Guideing()) return "a guide runs";
-    const bool atHome =
-        !fight.InFighScene() && windows.size() == 1 && (windows[0] == "MainWin" || windows[0] == "SpurLevelWin");
+    const bool atHome = !fight.InFighScene() && windows.size() == 1 && IsHome(windows[0]);
     if (!atHome && !LevelRuns()) return "it is neither at home nor in a running level";
     if (TimerMgr::Instance().IsPause()) return "the timers are paused";
     if (!atHome) return fight.PauseTimer() ? "the level's clock stands" : "";
@@ -102,7 +105,9 @@ void RandomPlayer::Recover() {
             for (const char* name : {"SurePopWin/btnSure", "btnPlayGame"}) {
                 if (const Object* button = Sight::Find(name)) Tap(*button);
             }
-        } else if (!FollowGuideOnce(driver) && windows.size() > 1) {
+        } else if (FollowGuideOnce(driver)) {
+            continue;
+        } else if (!IsHome(windows.back()) && windows.back() != "FightWin") {
             const Object* wayOut = Sight::Find(windows.back() + (OneIn(2) ? "/btnClose" : "/btnBack"));
             wayOut && !OneIn(4) ? Tap(*wayOut) : TapButton();
         } else if (OneIn(20)) {

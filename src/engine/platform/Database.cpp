@@ -1,5 +1,6 @@
 #include "engine/platform/Database.h"
 
+#include <filesystem>
 #include <vector>
 
 #include <sqlite3.h>
@@ -43,6 +44,23 @@ Database::Database(std::string filePath) : path(std::move(filePath)) {
     connection.reset(handle);
     Check(result);
     sqlite3_busy_timeout(handle, kBusyTimeoutMilliseconds);
+}
+
+std::string Database::SetAside(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::string aside;
+    for (int number = 1; fs::exists(aside = Format("{}.damaged-{}", path, number));) ++number;
+    fs::rename(path, aside);
+    for (const char* suffix : {"-wal", "-shm"}) {
+        if (fs::exists(path + suffix)) fs::rename(path + suffix, aside + suffix);
+    }
+    return aside;
+}
+
+void Database::CheckIntegrity() {
+    Run("PRAGMA quick_check", {}, [this](auto row) {
+        if (row[0] != Cell("ok")) throw DatabaseError(path + ": it fails its own check", true);
+    });
 }
 
 void Database::Run(std::string_view sql, std::initializer_list<Cell> parameters, const RowHandler& onRow) {

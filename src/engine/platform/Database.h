@@ -36,7 +36,11 @@ public:
 
     // Creates the file when there is none.
     explicit Database(std::string filePath);
+    // Renames a damaged file that is not open, with its log, and gives the new name.
+    static std::string SetAside(const std::string& path);
 
+    // Reads the whole file, so that damage shows now.
+    void CheckIntegrity();
     // One statement, which is kept prepared. The cells of a row last only as long as the handler runs.
     void Run(std::string_view sql, std::initializer_list<Cell> parameters = {}, const RowHandler& onRow = {});
     // Commits all that `body` writes, or nothing when it or the commit throws.

@@ -65,9 +65,7 @@ void ReadKeys(const std::string& path) {
     Store& store = State();
     store.values.clear();
     Database& database = store.database.emplace(path);
-    database.Run("PRAGMA quick_check", {}, [&path](auto row) {
-        if (row[0] != Database::Cell("ok")) throw DatabaseError(path + ": it fails its own check", true);
-    });
+    database.CheckIntegrity();
     // With a write-ahead log a commit is whole after any crash without waiting for the disk in the frame.
     database.Run("PRAGMA journal_mode = WAL");
     database.Run("PRAGMA synchronous = NORMAL");
@@ -79,16 +77,6 @@ void ReadKeys(const std::string& path) {
         if (!key || (!text && !number)) throw DatabaseError(path + ": it holds a broken row", true);
         store.values[std::string(*key)] = text ? Value(std::string(*text)) : Value(static_cast<int>(*number));
     });
-}
-
-std::string SetAside(const std::string& path) {
-    std::string aside;
-    for (int number = 1; fs::exists(aside = Format("{}.damaged-{}", path, number));) ++number;
-    fs::rename(path, aside);
-    for (const char* suffix : {"-wal", "-shm"}) {
-        if (fs::exists(path + suffix)) fs::rename(path + suffix, aside + suffix);
-    }
-    return aside;
 }
 
 void Set(std::string_view key, Value value) {
@@ -126,7 +114,7 @@ void Open(const std::string& dataDir) {
     } catch (const DatabaseError& error) {
         if (!error.IsDamage()) throw;
         State().database.reset();
-        Log::Error("the save file is damaged ({}); it was set aside as {}", error.what(), SetAside(path));
+        Log::Error("the save file is damaged ({}); it was set aside as {}", error.what(), Database::SetAside(path));
         ReadKeys(path);
     }
 }
