@@ -1,6 +1,9 @@
 #include "bake/Bake.h"
 
+#include <algorithm>
 #include <map>
+
+#include <nlohmann/json.hpp>
 
 #include "bake/Sounds.h"
 #include "bake/Sprites.h"
@@ -8,6 +11,18 @@
 #include "engine/base/Format.h"
 
 namespace bellhop::bake {
+namespace {
+
+void CheckJson(const Source& source) {
+    try {
+        std::ignore = nlohmann::json::parse(source.text);
+    } catch (const nlohmann::json::parse_error& error) {
+        const auto line = 1 + std::ranges::count(source.text.substr(0, error.byte - 1), '\n');
+        throw ContentError(Format("{}:{}: this is not JSON", source.path, line));
+    }
+}
+
+}  // namespace
 
 void Bake(const std::string& assetsDir, const std::string& outputDir, const std::string& cacheDir) {
     const std::vector<Source> sources = ReadSources(assetsDir);
@@ -29,6 +44,7 @@ void Bake(const std::string& assetsDir, const std::string& outputDir, const std:
                    name.ends_with(".json")) {
             if (files.size() > 1)
                 throw ContentError(Format("{}:1: the name is already taken by {}", files[1]->path, first.path));
+            if (name.ends_with(".json")) CheckJson(first);
             output.Write(list(name, first.path), first.text);
         } else if (!name.ends_with(".svg") && !name.ends_with(".compose") && !name.ends_with(".abc")) {
             throw ContentError(first.path + ":1: the bake knows no such kind of file");

@@ -14,6 +14,7 @@ namespace {
 
 // Sides are whole multiples of this, so that a raster can be halved twice.
 constexpr int kGrid = 4;
+constexpr float kLongestSide = 4096;
 
 int RoundUp(int value) {
     return (value + kGrid - 1) / kGrid * kGrid;
@@ -73,6 +74,7 @@ Raster Rasterise(pugi::xml_document& document, const Element& element, std::stri
     const auto box = FourNumbers(element, boxAttribute);
     const auto slice = FourNumbers(element, "data-slice");
     if (box[2] <= 0 || box[3] <= 0) element.FailValue(boxAttribute);
+    if (std::max(box[2], box[3]) > kLongestSide) element.Fail(Format("a side is over {} pixels", kLongestSide));
     if (slice[0] + slice[2] >= box[2] || slice[1] + slice[3] >= box[3])
         element.Fail("data-slice leaves no middle to stretch");
     Raster raster{std::move(name),

@@ -155,6 +155,8 @@ TEST(Bake, StopsAtAMistakeWithItsFileAndLine) {
         {"item.csv", "2,\"b\r\n", "assets/item.csv:1: a quote"},
         {"item.csv", "2,b\r\n\r\n3,c\r\n", "assets/item.csv:2: the row has no key"},
         {"Win.prefab", "<Object/>", "already taken"},
+        {"x.svg", "<svg viewBox='0 0 8 4e9'/>", "assets/x.svg:1: <svg>: a side is over"},
+        {"x.json", "{\n\"a\": [1,],\n\"b\": 2}", "assets/x.json:2: "},
         {"x.png", "", "assets/x.png:1: "},
         {"x.abc", "% Two lines\n\nX:1\nT:x\nM:none\nK:C\nab ? c\n", "assets/x.abc:7: Unrecognized character"},
         {"x.abc", "X:1\nT:x\nM:2/4\nL:1/4\nK:C\nCD|EF|\nGAB|cd|\n", "assets/x.abc:7: "},

@@ -55,7 +55,11 @@ void RequireUnstarted(const Driver& driver) {
 
 void AddPlaying(Driver& driver) {
     driver.Add("run", [&](Words& words, Json&) { driver.Run(words.Number()); });
-    driver.Add("skip", [](Words& words, Json&) { Clock::Advance(words.Number()); });
+    driver.Add("skip", [](Words& words, Json&) {
+        const float seconds = words.Number();
+        if (seconds < 0) throw CommandFailed("time only moves on; shift sets the wall clock back");
+        Clock::Advance(seconds);
+    });
     driver.Add("shift", [](Words& words, Json&) { Clock::Shift(words.Number()); });
     driver.Add("wait", [&](Words& words, Json&) {
         const std::string path = words.Word();

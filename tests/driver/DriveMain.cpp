@@ -141,6 +141,8 @@ private:
     // Singletons never reset, so a new run of the game is a new process, which goes on with the next line.
     void Restart(const Driver& driver, Words& words, const Json& answer) {
         const std::string manner = words.Empty() || words.NextIsNumber() ? "" : words.Word();
+        if (!manner.empty() && manner != "killed" && manner != "damaging")
+            throw CommandFailed("there is no restart " + manner);
         const std::string damaged = manner == "damaging" ? options.dataDir + "/" + words.Word() : "";
         const float secondsOff = words.NumberOr(0);
         if (!driver.HasStarted()) Prefs::Commit();

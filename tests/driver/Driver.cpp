@@ -104,6 +104,10 @@ Json Driver::Execute(std::string_view line) {
     return answer;
 }
 
+void Driver::RequireStarted() const {
+    if (!started) throw CommandFailed("the game has not started; boot it first");
+}
+
 void Driver::Frame() {
     if (!std::exchange(started, true)) {
         Game::Configure(options.dataDir);

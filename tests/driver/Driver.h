@@ -70,6 +70,8 @@ public:
     int errorsAccountedFor = 0;
     bool tutorialOff = false;
 
+    // For commands that look into the game, which has no windows or tables before its first frame.
+    void RequireStarted() const;
     bool HasStarted() const { return started; }
     void Frame();
     void Run(float seconds);

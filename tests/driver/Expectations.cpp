@@ -56,12 +56,14 @@ void AddExpectations(Driver& driver) {
     AddForObject(driver, "expect text", Sight::TextOf, true);
     AddForObject(driver, "expect contains", Sight::TextOf, false);
     AddForObject(driver, "expect sprite", Sight::SpriteOf, true);
-    driver.Add("expect windows", [](Words& words, Json&) {
+    driver.Add("expect windows", [&](Words& words, Json&) {
+        driver.RequireStarted();
         std::vector<std::string> wanted;
         ParseValue(words.Rest(), wanted);
         Check(Sight::Windows() == wanted, "they are " + Json::MakeArray(Sight::Windows()).Dump());
     });
-    driver.Add("expect free", [](Words&, Json&) {
+    driver.Add("expect free", [&](Words&, Json&) {
+        driver.RequireStarted();
         Check(WindowMgr::Instance().CanClick(), "input is shielded");
         Check(!TimerMgr::Instance().IsPause(), "the timers are paused");
     });

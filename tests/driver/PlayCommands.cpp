@@ -45,6 +45,7 @@ bool TryTap(Driver& driver, const std::string& path) {
 
 // Takes a step every quarter of a second, for at most two minutes.
 void StepUntil(Driver& driver, std::string_view goal, const std::function<bool()>& step) {
+    driver.RequireStarted();
     for (int steps = 0; FollowGuideOnce(driver) || !step(); ++steps) {
         if (steps == 480)
             throw CommandFailed(
@@ -70,6 +71,7 @@ void Settle(Driver& driver, const std::string& until = {}) {
 }
 
 void Enter(Driver& driver) {
+    driver.RequireStarted();
     const FightLogic& fight = FightLogic::Instance();
     StepUntil(driver, "a running level", [&] {
         const std::vector<std::string> windows = Sight::Windows();
@@ -83,6 +85,7 @@ void Enter(Driver& driver) {
 
 // Buys what the upgrade window recommends, for as long as the player can pay for it.
 int BuyUpgrades(Driver& driver) {
+    driver.RequireStarted();
     UpgradeCompontents& upgrades = UpgradeCompontents::Instance();
     int bought = 0;
     for (bool more = true; more && upgrades.HasSomeCouldUp() && TryTap(driver, HomeWindow() + "/btnUpgrade");) {
@@ -108,6 +111,7 @@ Json Outcome(int levelId, std::optional<bool> won) {
 
 // Plays on from the current level, and stops after the first loss.
 void Campaign(Driver& driver, AutoPlayer& player, Words& words, Json& answer) {
+    driver.RequireStarted();
     const int count = static_cast<int>(words.Number());
     const bool frugal = !words.Empty() && words.Word() == "frugal";
     Json levels = Json::MakeArray();
@@ -148,7 +152,8 @@ void AddPlayCommands(Driver& driver) {
         if (rate <= 0 || rate > AutoPlayer::kFastestRate) throw CommandFailed("a person taps at most 3 times a second");
         player->tapsPerSecond = rate;
     });
-    driver.Add("autoplay", [player](Words& words, Json& answer) {
+    driver.Add("autoplay", [&driver, player](Words& words, Json& answer) {
+        driver.RequireStarted();
         const int levelId = LevelCompontents::Instance().curLevel;
         answer = Outcome(levelId, player->Play(words.NumberOr(kLongestLevel))).Set("ok", true);
     });

@@ -25,7 +25,7 @@ struct Animator::Clip {
                 child.Fail("a clip holds tracks and events");
             }
         }
-        std::ranges::sort(events);
+        std::ranges::stable_sort(events, {}, [](const auto& event) { return event.first; });
     }
 
     std::string name;

@@ -2,11 +2,19 @@
 
 #include <atomic>
 #include <chrono>
+#include <ctime>
 
 namespace bellhop::Clock {
 namespace {
 
-const auto kProgramStart = std::chrono::steady_clock::now();
+// Unlike the steady clock, this one counts the time for which the computer sleeps.
+double SecondsSinceBoot() {
+    timespec time{};
+    clock_gettime(CLOCK_BOOTTIME, &time);
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
+}
+
+const double kProgramStart = SecondsSinceBoot();
 
 std::atomic<bool> simulated = false;
 std::atomic<DateTime> simulatedStart;
@@ -22,7 +30,7 @@ DateTime Now() {
 
 double RealTime() {
     if (simulated) return simulatedSeconds;
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - kProgramStart).count();
+    return SecondsSinceBoot() - kProgramStart;
 }
 
 void Simulate(DateTime now) {

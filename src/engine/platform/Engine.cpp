@@ -30,10 +30,11 @@ std::vector<Action>& Posted() {
 void RunFrame(float delta) {
     Time::BeginFrame(delta);
     Input::BeginFrame();
+    // Taken first, so that what the start hooks ask for waits for the next frame.
+    const std::vector<Action> completions = std::exchange(Posted(), {});
     Scene::RunStarts();
 
-    // Completions.
-    for (const Action& action : std::exchange(Posted(), {})) action();
+    for (const Action& action : completions) action();
     Http::Pump();
 
     for (fixedTimeOwed += Time::Delta(); fixedTimeOwed >= Time::kFixedDelta; fixedTimeOwed -= Time::kFixedDelta) {

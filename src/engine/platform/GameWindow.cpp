@@ -84,7 +84,7 @@ void GameWindow::Run(void (*draw)()) {
         for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
         if (minimised) {
             // No frames run, but the upload that losing focus began must still go out.
-            Http::Await();
+            Http::Poll();
             SDL_WaitEventTimeout(nullptr, kSuspendedWaitMilliseconds);
             continue;
         }

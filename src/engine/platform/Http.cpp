@@ -152,6 +152,10 @@ void Await() {
     while (IsBusy() && Advance()) curl_multi_poll(State().multi, nullptr, 0, 50, nullptr);
 }
 
+void Poll() {
+    if (IsBusy()) Advance();
+}
+
 bool IsBusy() {
     return !State().transfers.empty();
 }

@@ -41,8 +41,10 @@ void Send(const Request& request, Callback<const Response&> done);
 std::string Encode(const Pairs& fields);
 
 // For the loop: Pump delivers what has completed; Await blocks until everything under way has, and delivers nothing.
+// Poll only moves the transfers on, without blocking.
 void Pump();
 void Await();
+void Poll();
 bool IsBusy();
 
 }  // namespace bellhop::Http

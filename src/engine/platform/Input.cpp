@@ -1,6 +1,7 @@
 #include "engine/platform/Input.h"
 
 #include <algorithm>
+#include <deque>
 #include <utility>
 
 #include <SDL.h>
@@ -21,7 +22,7 @@ struct InputState {
     std::vector<Touch> touches;
     std::vector<Touch> queued;
     Typing now;
-    Typing next;
+    std::deque<Typing> coming = std::deque<Typing>(1);  // one for each frame, and never empty
     std::string composition;
     Vec2 pointer;
 };
@@ -106,11 +107,13 @@ void Release(int id, Vec2 position) {
 }
 
 void Scroll(float notches) {
-    State().next.wheel += notches;
+    State().coming.front().wheel += notches;
 }
 
 void Type(std::string_view text) {
-    State().next.text += text;
+    // A frame's text is applied before its keys, so text that follows a key has to wait for the next.
+    if (!State().coming.back().keys.empty()) State().coming.emplace_back();
+    State().coming.back().text += text;
     State().composition.clear();
 }
 
@@ -119,12 +122,13 @@ void Compose(std::string_view text) {
 }
 
 void PressKey(Key key) {
-    State().next.keys.push_back(key);
+    State().coming.back().keys.push_back(key);
 }
 
 void BeginFrame() {
     InputState& state = State();
-    state.now = std::exchange(state.next, {});
+    state.now = std::exchange(state.coming.front(), {});
+    if (state.coming.size() > 1) state.coming.pop_front();
     std::erase_if(state.touches, [](const Touch& touch) { return touch.phase == TouchPhase::Ended; });
     for (Touch& touch : state.touches) touch = {touch.id, TouchPhase::Stationary, touch.position};
     state.queued.erase(state.queued.begin(), std::ranges::find_if_not(state.queued, Apply));

@@ -55,8 +55,10 @@ void TakeFolder(const std::string& dataDir) {
 }
 
 void ReadDeviceId(const std::string& path) {
-    const std::string stored = Files::Read(path).value_or("");
-    const auto words = SplitWords(stored);
+    const std::optional<std::string> stored = fs::exists(path) ? Files::Read(path) : "";
+    // A new id in its place would cut the player off from their copy on the server.
+    if (!stored) throw std::runtime_error("cannot read " + path);
+    const auto words = SplitWords(*stored);
     State().deviceId = words.empty() ? NewDeviceId() : words[0];
     if (words.empty()) Files::Write(path, State().deviceId + "\n", Files::Access::Private);
 }

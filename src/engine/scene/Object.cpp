@@ -62,9 +62,10 @@ void Object::PropagateActive() {
 void Object::RunHooks() {
     for (size_t i = 0; i < components.size(); ++i) components[i]->Reconcile();
     // When hooks rearrange the children the walk starts over; a child that is up to date costs nothing but the visit.
+    // An inactive child is visited too: a hook may just have switched it off, before its own hooks had their turn.
     for (size_t i = 0; i < children.size();) {
         Object* child = children[i].get();
-        if (child->activeSelf) child->RunHooks();
+        child->RunHooks();
         i = i < children.size() && children[i].get() == child ? i + 1 : 0;
     }
 }
@@ -93,7 +94,9 @@ void Object::SetParent(Object* newParent, bool keepWorldPlace) {
     } else if (anchorMin == anchorMax && anchorMin == Vec2{0.5f, 0.5f}) {
         SetLocalPosition(local);
     }
-    Reconcile();
+    // Even when its state stays the same: a hook may have taken it out of a walk that had yet to reach it.
+    PropagateActive();
+    RunHooks();
 }
 
 bool Object::IsWithin(const Object* ancestor) const {

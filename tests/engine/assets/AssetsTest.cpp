@@ -2,7 +2,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/Content.h"
-#include "engine/scene/Object.h"
+#include "engine/scene/Component.h"
 #include "support/Frames.h"
 
 namespace bellhop {
@@ -25,6 +25,20 @@ TEST(Assets, LoadsCompleteOnALaterFrameInTheOrderOfTheRequests) {
     EXPECT_EQ(Log::ErrorCount(), 2);
     RunFrames(1);
     EXPECT_EQ(journal.back(), "item");
+}
+
+TEST(Assets, ALoadFromAStartHookWaitsForTheNextFrameToo) {
+    struct Loader final : Component {
+        void OnStart() override {
+            Assets::Load<TextAsset>("item.csv", {this, [this] { loaded = true; }});
+        }
+        bool loaded = false;
+    };
+    const Loader* loader = Object::Create("loader")->AddComponent<Loader>();
+    RunFrames(1);
+    EXPECT_FALSE(loader->loaded);
+    RunFrames(1);
+    EXPECT_TRUE(loader->loaded);
 }
 
 TEST(Assets, TheConfigLabelGivesEveryTableBeforeItIsDone) {

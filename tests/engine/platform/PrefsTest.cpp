@@ -101,6 +101,12 @@ TEST_F(PrefsTest, ACommitThatFindsTheDiskFullIsReportedAndTriedAgain) {
     EXPECT_EQ(Prefs::GetInt("gold"), 5);
 }
 
+TEST_F(PrefsTest, ADeviceIdThatCannotBeReadIsNotReplaced) {
+    std::filesystem::create_symlink("/dev/null", folder / "device-id");
+    EXPECT_THAT([this] { Prefs::Open(folder.Path()); }, ThrowsMessage<std::runtime_error>(HasSubstr("device-id")));
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / "device-id"));
+}
+
 TEST_F(PrefsTest, AFolderThatIsTakenOrUnwritableIsRefused) {
     Prefs::Open(folder.Path());
     EXPECT_THAT([this] { Prefs::Open(folder.Path()); }, ThrowsMessage<std::runtime_error>(HasSubstr("another game")));

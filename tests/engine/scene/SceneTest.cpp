@@ -34,10 +34,11 @@ struct Probe final : Component {
     void OnCreate() override { Write("create"); }
     void OnEnable() override {
         Write("enable");
+        onChange();
         if (std::exchange(shy, false)) SetActive(false);
     }
     void OnStart() override { Write("start"); }
-    void OnDisable() override { Write("disable"); }
+    void OnDisable() override { Write("disable"), onChange(); }
     void OnDestroy() override { Write("destroy"); }
     void Update() override { ++updates; }
     void Add(int amount) { number += amount; }
@@ -48,6 +49,7 @@ struct Probe final : Component {
     int number = 0;
     int updates = 0;
     bool shy = false;
+    Action onChange;
     Ref<Probe> target;
     std::vector<Note> notes;
 };
@@ -55,6 +57,19 @@ struct Probe final : Component {
 struct SceneTest : testing::Test {
     SceneTest() { ComponentTypes::Register<Probe>(); }
 };
+
+TEST_F(SceneTest, AChildThatItsParentsHookSwitchesOffOrMovesAwayStillGetsItsHooks) {
+    Object* a = MakeFromXml(R"(<Probe name="a"><Probe name="b"/><Probe name="c"/></Probe>)");
+    RunFrames(1);
+    TakeJournal();
+    a->GetComponent<Probe>()->onChange = [a] { a->Find("b")->SetActive(false); };
+    a->SetActive(false);
+    EXPECT_EQ(TakeJournal(), "a.disable b.disable c.disable ");
+
+    a->GetComponent<Probe>()->onChange = [c = a->Find("c")] { c->SetParent(nullptr); };
+    a->SetActive(true);
+    EXPECT_EQ(TakeJournal(), "a.enable c.enable ");
+}
 
 TEST_F(SceneTest, HooksRunInsideTheCallsThatCauseThem) {
     const Ref<Object> a =

@@ -47,7 +47,11 @@ TEST_F(ControlsTest, AFieldEditsWholeCharactersWhileItHasTheKeyboard) {
     RunFrames(1);
     EXPECT_THAT(Get<Text>("f/label").GetText(), testing::StartsWith("xiao"));
     EXPECT_EQ(field.GetText(), "铃铛店");
+    // Typed within one slow frame.
+    Input::Type("大");
+    Input::PressKey(Key::Backspace);
     type("小");
+    RunFrames(1);
 
     Tap({0, 300});
     type("", {Key::Delete});
