@@ -18,3 +18,8 @@ int main(int argc, char** argv) {
         return 1;
     }
 }
+
+// Fontconfig, which finds the fonts for lettering in pictures, keeps its configuration until the process ends.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig";
+}
