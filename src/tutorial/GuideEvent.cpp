@@ -57,14 +57,16 @@ bool Run(const GuideEventData& data) {
         case GuideEvent::ResumeGuestMove: return When(true, [&] { entities.ResumeGuest(); });
         case GuideEvent::AddFoodToWaiter:
             return When(waiter && first && count && *count <= Character::kRightHand, [&] {
-                for (int hand = Character::kLeftHand; hand <= *count; ++hand) waiter->ChangeHanderId(*first, hand, false);
+                for (int hand = Character::kLeftHand; hand <= *count; ++hand)
+                    waiter->ChangeHanderId(*first, hand, false);
             });
         case GuideEvent::MoveGuestToAttach: {
             const auto place = TryParse<OrderType>(data.param);
             return When(guest && place, [&] { guest->QuickMoveToAttach(*place); });
         }
         case GuideEvent::ChangeGuestPatience:
-            return When(guest && first >= 1 && first <= 3, [&] { guest->ChangePatience(static_cast<WaitType>(*first)); });
+            return When(guest && first >= 1 && first <= 3,
+                        [&] { guest->ChangePatience(static_cast<WaitType>(*first)); });
         case GuideEvent::ChangeRoomToClean: return When(true, [&] { entities.ChangeAllRoomToClean(); });
         case GuideEvent::CloseWin: return When(true, [&] { WindowMgr::Instance().CloseWin(data.param); });
         case GuideEvent::AddItem: return When(first && count, [&] { GiveOnce(data.param, *first, *count); });

@@ -28,9 +28,10 @@ enum class GuideEvent {
 };
 
 constexpr auto EnumNames(GuideEvent) {
-    return NamedInOrder<GuideEvent>({"None", "EnterMain", "EnterLevel", "PauseFightTime", "ResumeFightTime", "PauseGuestMove", "ResumeGuestMove",
-        "AddFoodToWaiter", "MoveGuestToRoom", "MoveGuestToAttach", "ChangeGuestPatience", "ChangeRoomToClean", "CloseWin", "AddItem",
-        "MoveWaiterToBorn", "AddGuestSpeed", "AddMachineSpeed"});
+    return NamedInOrder<GuideEvent>({"None", "EnterMain", "EnterLevel", "PauseFightTime", "ResumeFightTime",
+                                     "PauseGuestMove", "ResumeGuestMove", "AddFoodToWaiter", "MoveGuestToRoom",
+                                     "MoveGuestToAttach", "ChangeGuestPatience", "ChangeRoomToClean", "CloseWin",
+                                     "AddItem", "MoveWaiterToBorn", "AddGuestSpeed", "AddMachineSpeed"});
 }
 
 struct GuideEventData {

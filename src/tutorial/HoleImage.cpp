@@ -59,7 +59,8 @@ void HoleImage::Update() {
 
 void HoleImage::OnPointerClick(const PointerEvent& event) {
     if (IsScaling()) return;
-    if (!isPassEvent || !target1 || !target1->WorldRect().Contains(Canvas::ScreenToWorld(event.position))) return screenBack();
+    if (!isPassEvent || !target1 || !target1->WorldRect().Contains(Canvas::ScreenToWorld(event.position)))
+        return screenBack();
     // What lies below may hide the step, whose successor must not take this click for its own.
     const Callback<Vec2> wanted = holeBack;
     PassBelow(event);
@@ -70,7 +71,9 @@ void HoleImage::PassBelow(const PointerEvent& event) {
     for (Object* hit : Pointer::Raycast(event.position)) {
         Object* receiver = hit->IsWithin(GetObject()) ? nullptr : Pointer::FindReceiver(hit);
         if (!receiver) continue;
-        if (Pointer::SendClick(*receiver, event) || (Pointer::SendDown(*receiver, event) && Pointer::SendUp(*receiver, event))) return;
+        if (Pointer::SendClick(*receiver, event) ||
+            (Pointer::SendDown(*receiver, event) && Pointer::SendUp(*receiver, event)))
+            return;
     }
 }
 

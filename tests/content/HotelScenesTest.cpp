@@ -71,7 +71,8 @@ TEST_P(HotelScene, FacilitiesHaveWhatTheirKindsNeed) {
         EXPECT_NE(row.installationType, Kind::Food);
         // Each of them has nothing to do at the other's places. The rest choose their staff with the tap.
         using enum OrderType;
-        const std::array counters{CheckIn, CheckOut, PreOrder, PreCheckOut, PostOrder, Arena, DoublePepLeft, DoublePepRight};
+        const std::array counters{CheckIn,   CheckOut, PreOrder,      PreCheckOut,
+                                  PostOrder, Arena,    DoublePepLeft, DoublePepRight};
         EXPECT_EQ(model->characterType == ActorType::Receptionist, bellhop::Contains(counters, place.attachType));
         EXPECT_THAT(row.count, Each(Le(std::ssize(model->putPlace))));
         if (row.installationType == Kind::Room || row.installationType == Kind::DinnerTable) {
@@ -97,7 +98,8 @@ TEST_P(HotelScene, TapsAreUnambiguousAndClearOfTheButtons) {
         if (!tappable) continue;
         // Cars stop in the street, between the buttons.
         EXPECT_TRUE(place.attachType == OrderType::Valet || (field.Contains(rect.min) && field.Contains(rect.max)));
-        EXPECT_EQ(std::ranges::count_if(scene->attachCtls, [&](auto& other) { return other.CheckClick(rect.Center()); }), 1);
+        EXPECT_EQ(
+            std::ranges::count_if(scene->attachCtls, [&](auto& other) { return other.CheckClick(rect.Center()); }), 1);
     }
 }
 
@@ -128,7 +130,8 @@ TEST_P(HotelScene, EveryoneCanWalkWhereTheyAreSent) {
     if (const AttachControl* stop = PlaceOf(PostStation)) {
         ExpectWay(scene->taxiBornIndex, stop->GetPosIndex(ActorType::Taxi));
         ExpectWay(stop->GetPosIndex(ActorType::Taxi), PlaceOf(Leave)->GetPosIndex(ActorType::Taxi));
-        for (const int seat : CarConfMgr::Instance().GetModel(hotel)->posindex) ExpectWay(stop->GetPosIndex(ActorType::Guest), seat);
+        for (const int seat : CarConfMgr::Instance().GetModel(hotel)->posindex)
+            ExpectWay(stop->GetPosIndex(ActorType::Guest), seat);
     }
     if (const AttachControl* kitchen = PlaceOf(Kitchen)) {
         EXPECT_EQ(kitchen->GetPosIndex(ActorType::Chef), 26);
@@ -138,7 +141,8 @@ TEST_P(HotelScene, EveryoneCanWalkWhereTheyAreSent) {
         }
     }
     if (PlaceOf(BathHouse)) {
-        for (const auto& [from, to] : {std::pair(31, 21), {21, 31}, {49, 47}, {47, 50}, {50, 46}, {46, 49}}) ExpectWay(from, to);
+        for (const auto& [from, to] : {std::pair(31, 21), {21, 31}, {49, 47}, {47, 50}, {50, 46}, {46, 49}})
+            ExpectWay(from, to);
     }
     if (const AttachControl* garage = PlaceOf(CarPack)) {
         ExpectWay(78, garage->GetPosIndex(ActorType::Guest));
@@ -180,7 +184,9 @@ TEST_P(HotelScene, EveryWishHasAnIconAtEveryUpgradeLevel) {
         }
         for (const GuestOrderConf& guest : tables.GetHotelGuestOrderConfs(hotel)) {
             for (const int need : guest.selfneed) {
-                ExpectIcons(need, bellhop::Contains(guest.Path(), SouvenirsShow) ? SouvenirsShow : guest.FirstPlace() == CheckIn ? Other : guest.FirstPlace());
+                ExpectIcons(need, bellhop::Contains(guest.Path(), SouvenirsShow) ? SouvenirsShow
+                                  : guest.FirstPlace() == CheckIn                ? Other
+                                                                                 : guest.FirstPlace());
                 if (bellhop::Contains(guest.Path(), DropOff)) ExpectIcons(need, Other, "-half");
             }
         }

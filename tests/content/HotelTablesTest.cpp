@@ -41,7 +41,8 @@ void ExpectSoundPath(const GuestOrderConf& guest) {
     const auto step = [&path](OrderType type) { return std::ranges::find(path, type); };
 
     EXPECT_EQ(step(Leave), path.end()) << "such a guest is never counted as gone";
-    for (const OrderType stay : {Room, DinnerTable}) EXPECT_TRUE(step(stay) == path.end() || step(CheckIn) < step(stay));
+    for (const OrderType stay : {Room, DinnerTable})
+        EXPECT_TRUE(step(stay) == path.end() || step(CheckIn) < step(stay));
     for (const OrderType last : {PostStation, CarPack}) EXPECT_TRUE(step(last) >= path.end() - 1);
     EXPECT_EQ(path.front() == Valet, path.back() == CarPack);
     EXPECT_TRUE(step(DropOff) == path.end() || step(CheckIn) < step(DropOff));
@@ -92,8 +93,8 @@ TEST_P(HotelTables, InstallationsCoverEveryUpgradeLevel) {
         EXPECT_THAT(row.checkInRewards, Each(Gt(worstPenalty)));
         EXPECT_THAT(row.checkOutRewards, Each(Gt(worstPenalty)));
         if (row.installationType == HotelInstallationType::Food) {
-EXPECT_THAT(row.golds, Each(AnyOf(0, Gt(worstPenalty))));
-}
+            EXPECT_THAT(row.golds, Each(AnyOf(0, Gt(worstPenalty))));
+        }
 
         EXPECT_EQ(row.upgradeGem.size(), row.upgradePrices.size());
         if (!row.IsUpgradable()) continue;
@@ -107,7 +108,8 @@ EXPECT_THAT(row.golds, Each(AnyOf(0, Gt(worstPenalty))));
 
     EXPECT_THAT(tables.GetHotelRecommend(hotel), Not(IsEmpty()));
     for (const InstallationRecommend& step : tables.GetHotelRecommend(hotel))
-        EXPECT_TRUE(Installation(step.id).IsUpgradable() && std::cmp_less_equal(step.lv, LevelCount(Installation(step.id))));
+        EXPECT_TRUE(Installation(step.id).IsUpgradable() &&
+                    std::cmp_less_equal(step.lv, LevelCount(Installation(step.id))));
 }
 
 TEST_P(HotelTables, GuestsWalkPathsThatEnd) {

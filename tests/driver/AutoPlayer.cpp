@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "driver/Driver.h"
+#include "driver/Guides.h"
 #include "driver/Sight.h"
 #include "engine/base/Time.h"
 #include "engine/render/Camera.h"
@@ -19,7 +20,6 @@
 #include "level/staff/Character.h"
 #include "progression/levels/LevelCompontents.h"
 #include "ui/windows/WindowMgr.h"
-#include "driver/Guides.h"
 
 namespace bellhop {
 namespace {
@@ -187,7 +187,8 @@ AutoPlayer::Choice AutoPlayer::ChooseForReceptionist(const Character& receptioni
             case OrderType::SteamerAdd:
                 if (const auto* steamer = FacilityAt<Steamer>(place)) {
                     const int coming = steamer->MakedFoodNum() + steamer->CurCanMakeNum();
-                    if (coming < steamer->GetMakeNum()) choice.Consider(receptionist, place, coming == 0 ? kSoon : kLater);
+                    if (coming < steamer->GetMakeNum())
+                        choice.Consider(receptionist, place, coming == 0 ? kSoon : kLater);
                 }
                 break;
             case OrderType::CheckOut:
@@ -222,13 +223,16 @@ std::vector<AutoPlayer::Errand> AutoPlayer::WaiterErrands() {
             errands.push_back({&place, room->GetDropId(), kLater});
         } else if (room && room->Status() == RoomStatus::Clean) {
             const float head = roomless && roomless->CurNeedId() == room->ThingId() ? kSoon : kSoon / 2;
-            errands.push_back({&place, scene.GetCleanId(), roomless ? PatienceAt(*roomless->TargetAttach()) - head : kLater});
+            errands.push_back(
+                {&place, scene.GetCleanId(), roomless ? PatienceAt(*roomless->TargetAttach()) - head : kLater});
         } else if (kitchen && kitchen->GetChef() && kitchen->GetChef()->HasNeed()) {
-            errands.push_back({&place, kitchen->GetChef()->CurNeedId(), kitchen->MakedFoodNum() == 0 ? kLater : kWhenIdle});
+            errands.push_back(
+                {&place, kitchen->GetChef()->CurNeedId(), kitchen->MakedFoodNum() == 0 ? kLater : kWhenIdle});
         } else if (shelf) {
             const AttachControl& sale = *scene.GetAttachControl(OrderType::SouvenirsShow);
             const Guest* buyer = Asking(sale);
-            if (buyer && !shelf->HasNeedId(buyer->CurNeedId())) errands.push_back({&place, place.GetNeedId(0), PatienceAt(sale)});
+            if (buyer && !shelf->HasNeedId(buyer->CurNeedId()))
+                errands.push_back({&place, place.GetNeedId(0), PatienceAt(sale)});
         }
     }
     std::ranges::stable_sort(errands, {}, &Errand::seconds);

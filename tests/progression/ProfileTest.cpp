@@ -23,8 +23,9 @@ TEST_F(ProfileTest, RandomNamesDifferLeaveThePlayerOutAndEndWithTheList) {
 }
 
 TEST_F(ProfileTest, HeadsUnlockByAWonLevelOrASavedMarkAndNeverByABadRow) {
-    Table("head", "1,1,head-1,Level,11105,21000\n2,1,head-2,Gift,,21000\n3,1,head-3,Level,soon,21000\n"
-                  "4,2,headbox-1,Level,11100,21000\n");
+    Table("head",
+          "1,1,head-1,Level,11105,21000\n2,1,head-2,Gift,,21000\n3,1,head-3,Level,soon,21000\n"
+          "4,2,headbox-1,Level,11100,21000\n");
     StartLoggedIn();
     EXPECT_EQ(TakeErrors(), 1);
     const HeadCompontent& heads = HeadCompontent::Instance();

@@ -1,14 +1,15 @@
-#include "progression/upgrades/UpgradeAttribute.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/base/Log.h"
 #include "progression/hotels/HotelRows.h"
+#include "progression/upgrades/UpgradeAttribute.h"
 
 namespace bellhop {
 namespace {
 
-std::vector<float> Figures(const AttributeValue& value) { return {value.current, value.next, value.progress, value.increment}; }
+std::vector<float> Figures(const AttributeValue& value) {
+    return {value.current, value.next, value.progress, value.increment};
+}
 
 TEST(UpgradeAttributeTest, BarsMeasureEachStatisticInItsOwnWay) {
     HotelInstallationConf row;

@@ -11,10 +11,10 @@
 #include "level/driver/FightLogic.h"
 #include "progression/items/ItemComponent.h"
 #include "progression/levels/LevelCompontents.h"
+#include "tutorial/GuideCompontent.h"
 #include "ui/animation/SpineAniHandle.h"
 #include "ui/controls/VButton.h"
 #include "ui/windows/WindowMgr.h"
-#include "tutorial/GuideCompontent.h"
 
 namespace bellhop {
 
@@ -73,7 +73,8 @@ void LevelItem::UpdateData(std::string_view pn) {
 }
 
 void LevelItem::DoFoGuide() {
-    if (GuideCompontent::Instance().Guideing() && conf->unlock == LevelCompontents::Instance().curLevel && !timerData) UpdateSelectStatus(true);
+    if (GuideCompontent::Instance().Guideing() && conf->unlock == LevelCompontents::Instance().curLevel && !timerData)
+        UpdateSelectStatus(true);
 }
 
 bool LevelItem::StartFreeUse() {

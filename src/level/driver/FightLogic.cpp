@@ -5,14 +5,14 @@
 #include "core/util/VLogger.h"
 #include "host/analytics/DataCollectMgr.h"
 #include "level/entities/EntityMgr.h"
+#include "level/hud/FightWin.h"
 #include "level/scene/LevelMgr.h"
 #include "level/staff/Character.h"
 #include "progression/items/ItemComponent.h"
 #include "progression/levels/LevelCompontents.h"
+#include "tutorial/GuideCompontent.h"
 #include "ui/windows/WinName.h"
 #include "ui/windows/WindowMgr.h"
-#include "tutorial/GuideCompontent.h"
-#include "level/hud/FightWin.h"
 
 namespace bellhop {
 

@@ -15,7 +15,8 @@ void DropOffShow::Show(int id, bool half) {
     if (!itemRoot) return;
     curId = id;
     halfShow = half;
-    UIExp::SetSRSprite(itemRoot, HotelConfigHepler::Instance().GetNeedResPath(id, OrderType::Other) + (half ? "-half" : ""));
+    UIExp::SetSRSprite(itemRoot,
+                       HotelConfigHepler::Instance().GetNeedResPath(id, OrderType::Other) + (half ? "-half" : ""));
     itemRoot->SetActive(true);
 }
 

@@ -69,7 +69,8 @@ void Kitchen::OnCharacterArrived(Character& character, AttachControl& attach) {
         StartBatch();
         return character.ChangeHanderId(0, hand, false);
     }
-    if (makedFoodNum <= 0) return asks ? character.ShowNotItem(chef->CurNeedId(), attach.attachType) : character.ShowMakeTip();
+    if (makedFoodNum <= 0)
+        return asks ? character.ShowNotItem(chef->CurNeedId(), attach.attachType) : character.ShowMakeTip();
 
     const int hand = FreeHand(character);
     if (hand == 0) return;

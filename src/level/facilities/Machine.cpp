@@ -6,8 +6,8 @@
 #include "level/scene/AttachControl.h"
 #include "level/staff/Character.h"
 #include "progression/hotels/HotelRows.h"
-#include "ui/animation/SpineAniHandle.h"
 #include "tutorial/GuideCompontent.h"
+#include "ui/animation/SpineAniHandle.h"
 
 namespace bellhop {
 

@@ -14,7 +14,8 @@ void Steamer::OnCreate() {
 }
 
 void Steamer::OnClick(AttachControl& attacher) {
-    thingModel->characterType = attacher.attachType == OrderType::SteamerAdd ? ActorType::Receptionist : ActorType::Waiter;
+    thingModel->characterType =
+        attacher.attachType == OrderType::SteamerAdd ? ActorType::Receptionist : ActorType::Waiter;
     Machine::OnClick(attacher);
 }
 

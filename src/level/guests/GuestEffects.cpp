@@ -76,8 +76,8 @@ void Guest::ShowGold(int num) {
         pop->Require<Animator>(".")->Play(doubled ? "hightlight_x2" : "hightlight");
         AddTimer(kGoldSeconds, Effects::Recycling(pop, FlyIcon(at, TargetTpye::Gold)));
     };
-    Effects::Spawn(Format("Assets/Prefabs/Scenes/Common/ShowGoldAni_{}.prefab", coin), WindowMgr::Instance().MainPanel(),
-                   show);
+    Effects::Spawn(Format("Assets/Prefabs/Scenes/Common/ShowGoldAni_{}.prefab", coin),
+                   WindowMgr::Instance().MainPanel(), show);
 }
 
 SpriteRenderer* Guest::ItemRenderer(bool preorder) const {
@@ -87,7 +87,8 @@ SpriteRenderer* Guest::ItemRenderer(bool preorder) const {
 void Guest::SetItem() {
     if (curOrderType == OrderType::Arena || WantsBath() || !targetAttach) return;
     const HotelInstallationModel* model = targetAttach->bindSceneThing;
-    if (!model) return Log::Error("客人{}-{}的bindSceneThing空,curOrderType:{}", id, targetAttach->name, NameOf(curOrderType));
+    if (!model)
+        return Log::Error("客人{}-{}的bindSceneThing空,curOrderType:{}", id, targetAttach->name, NameOf(curOrderType));
     if (model->showItem && !NeedIsLuggage())
         ShowCarried(ItemRenderer(targetAttach->attachType == OrderType::PreOrder), curNeedId);
 }

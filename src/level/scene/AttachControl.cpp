@@ -10,8 +10,8 @@
 #include "level/scene/LevelMgr.h"
 #include "level/scene/OrderText.h"
 #include "level/scene/StandPosMap.h"
-#include "ui/windows/WindowMgr.h"
 #include "tutorial/GuideCompontent.h"
+#include "ui/windows/WindowMgr.h"
 
 namespace bellhop {
 

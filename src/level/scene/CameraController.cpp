@@ -9,9 +9,9 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Fields.h"
 #include "level/driver/FightLogic.h"
+#include "tutorial/GuideCompontent.h"
 #include "ui/windows/WinName.h"
 #include "ui/windows/WindowMgr.h"
-#include "tutorial/GuideCompontent.h"
 
 namespace bellhop {
 
@@ -89,7 +89,8 @@ void CameraController::EndZoom() {
 
 bool CameraController::CanPan() const {
     const WindowMgr& windows = WindowMgr::Instance();
-    return !GuideCompontent::Instance().Guideing() && windows.CanClick() && !windows.PopPanelHasChildShow() && windows.HasShow(WinName::Main);
+    return !GuideCompontent::Instance().Guideing() && windows.CanClick() && !windows.PopPanelHasChildShow() &&
+           windows.HasShow(WinName::Main);
 }
 
 void CameraController::Update() {

@@ -5,15 +5,15 @@
 #include "core/save/DataUtils.h"
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
+#include "host/sdk/SDKMgr.h"
 #include "level/scene/SceneControl.h"
 #include "level/scene/SceneDialogCompontent.h"
 #include "level/scene/StandPosMap.h"
 #include "progression/levels/LevelCompontents.h"
 #include "progression/player/GlobCompontents.h"
 #include "progression/upgrades/UpgradeCompontents.h"
-#include "ui/windows/WinName.h"
-#include "host/sdk/SDKMgr.h"
 #include "ui/UIUtils.h"
+#include "ui/windows/WinName.h"
 
 namespace bellhop {
 
@@ -55,7 +55,8 @@ void LevelMgr::EnterMain() {
 
 void LevelMgr::StartAutoOpen() {
     if (SDKMgr::Instance().CheckHistoryPayData() || !sceneCtl) return;
-    sceneCtl->windowQueue->StartAutoOpen(enterMainStatus == EnterMainStatus::StartUp || enterMainStatus == EnterMainStatus::AfterLevel);
+    sceneCtl->windowQueue->StartAutoOpen(enterMainStatus == EnterMainStatus::StartUp ||
+                                         enterMainStatus == EnterMainStatus::AfterLevel);
 }
 
 bool LevelMgr::IsAutoOpening() const {
@@ -88,7 +89,8 @@ AttachControl* LevelMgr::GetAttachControl(OrderType attachType) const {
 
 AttachControl* LevelMgr::RequireAttachControl(OrderType attachType) const {
     AttachControl* attach = GetAttachControl(attachType);
-    if (!attach) Log::Error("hotel {} has no attach point {}", LevelCompontents::Instance().curChapter, NameOf(attachType));
+    if (!attach)
+        Log::Error("hotel {} has no attach point {}", LevelCompontents::Instance().curChapter, NameOf(attachType));
     return attach;
 }
 
@@ -110,7 +112,8 @@ int LevelMgr::GetTaxiBornIndex() const {
 
 int LevelMgr::GetChapterBornIndex(ActorType actorType) const {
     if (actorType == ActorType::Waiter) return sceneCtl ? sceneCtl->waiterBornIndex : 0;
-    const AttachControl* desk = actorType == ActorType::Receptionist ? RequireAttachControl(OrderType::CheckIn) : nullptr;
+    const AttachControl* desk =
+        actorType == ActorType::Receptionist ? RequireAttachControl(OrderType::CheckIn) : nullptr;
     return desk ? desk->GetPosIndex(actorType) : 0;
 }
 

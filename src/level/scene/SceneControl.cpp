@@ -17,9 +17,9 @@
 #include "level/scene/SceneDialogCompontent.h"
 #include "level/staff/Character.h"
 #include "progression/levels/LevelCompontents.h"
+#include "tutorial/GuideCompontent.h"
 #include "ui/windows/WinName.h"
 #include "ui/windows/WindowMgr.h"
-#include "tutorial/GuideCompontent.h"
 
 namespace bellhop {
 
@@ -64,7 +64,8 @@ void SceneControl::StartInsideFirstLevel() {
 }
 
 void SceneControl::PlayClip(std::string_view prefix) {
-    if (auto* anim = GetComponent<Animator>()) anim->Play(Format("{}{}", prefix, LevelCompontents::Instance().curChapter));
+    if (auto* anim = GetComponent<Animator>())
+        anim->Play(Format("{}{}", prefix, LevelCompontents::Instance().curChapter));
 }
 
 void SceneControl::EnterLevel() {

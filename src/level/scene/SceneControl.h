@@ -3,8 +3,8 @@
 #include <deque>
 
 #include "engine/scene/Component.h"
-#include "level/scene/AttachControl.h"
 #include "level/queue/AutoWindowQueue.h"
+#include "level/scene/AttachControl.h"
 
 namespace bellhop {
 

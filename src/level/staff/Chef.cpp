@@ -41,7 +41,8 @@ void Chef::OnResLoaded(Object* obj) {
 void Chef::ShowNeed() {
     if (!patience || HasNeed() || IsWalking()) return;
     PlayAni(AniName::idle, true);
-    curNeedId = !GuideCompontent::Instance().Guideing() && Random::Range(0, 2) == 1 ? kSecondIngredient : kFirstIngredient;
+    curNeedId =
+        !GuideCompontent::Instance().Guideing() && Random::Range(0, 2) == 1 ? kSecondIngredient : kFirstIngredient;
     patience->Show(kitchen->GetWaitTime(), true, curNeedId, 1);
 }
 

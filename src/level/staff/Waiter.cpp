@@ -30,20 +30,17 @@ std::string Waiter::ByHands(const std::string& emptyHanded, std::string_view car
 
 std::string Waiter::GetAniName(std::string_view aniName, bool& loop) const {
     using Row = WaiterAniShineConf;
-    static constexpr ClipColumn<Row> kColumns[] = {{AniName::doing, &Row::doing, true},
-                                                   {AniName::handl, &Row::handl, true},
-                                                   {AniName::handr, &Row::handr, true},
-                                                   {AniName::idle2, &Row::idle2, true},
-                                                   {AniName::idle3, &Row::idle3, true},
-                                                   {AniName::idle4, &Row::idle4, true},
-                                                   {AniName::win, &Row::win},
-                                                   {AniName::lose, &Row::lose}};
+    static constexpr ClipColumn<Row> kColumns[] = {
+        {AniName::doing, &Row::doing, true}, {AniName::handl, &Row::handl, true}, {AniName::handr, &Row::handr, true},
+        {AniName::idle2, &Row::idle2, true}, {AniName::idle3, &Row::idle3, true}, {AniName::idle4, &Row::idle4, true},
+        {AniName::win, &Row::win},           {AniName::lose, &Row::lose}};
 
     if (!shineConf || (aniName == AniName::idle && behaviorStatus == BehaviorStatus::Make)) return {};
     if (aniName == AniName::nohave) return ByHands(shineConf->nohave, "fail");
     if (aniName == AniName::walk || aniName == AniName::idle) {
         loop = true;
-        return aniName == AniName::walk || IsWalking() ? ByHands(shineConf->run, "run") : ByHands(shineConf->idle, "idle");
+        return aniName == AniName::walk || IsWalking() ? ByHands(shineConf->run, "run")
+                                                       : ByHands(shineConf->idle, "idle");
     }
     const std::string clip = LookUpClip(*shineConf, kColumns, aniName, loop, "");
     return aniName == AniName::doing && LevelCompontents::Instance().MakeSpeedRate < 1 ? shineConf->quickdoing : clip;

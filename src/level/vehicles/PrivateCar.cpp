@@ -51,7 +51,8 @@ void PrivateCar::OnLoaded() {
     colorId = Random::Range(1, kColours + 1);
     curAniName.clear();
     ReLoadSpine(GetSpinePath());
-    if (cheHou) UIExp::SetSRSprite(cheHou, Format("Assets/Arts/Spine/ScenesLevel15/che{}/che{}-hou1.png", carId, colorId));
+    if (cheHou)
+        UIExp::SetSRSprite(cheHou, Format("Assets/Arts/Spine/ScenesLevel15/che{}/che{}-hou1.png", carId, colorId));
     GuestBoarding();
 }
 

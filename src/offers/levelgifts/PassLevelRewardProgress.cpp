@@ -9,11 +9,11 @@
 #include "engine/widgets/Text.h"
 #include "offers/levelgifts/PassLevelRewardCompontent.h"
 #include "progression/levels/LevelCompontents.h"
+#include "tutorial/GuideCompontent.h"
 #include "ui/UIExp.h"
 #include "ui/UIUtils.h"
 #include "ui/animation/SpineAniHandle.h"
 #include "ui/controls/VButton.h"
-#include "tutorial/GuideCompontent.h"
 
 namespace bellhop {
 namespace {

@@ -27,15 +27,23 @@ constexpr int kHotelsPerPage = 4;
 constexpr float kUnitAngle = 28;
 constexpr float kTurnSeconds = 0.2f;
 
-LevelCompontents& Levels() { return LevelCompontents::Instance(); }
+LevelCompontents& Levels() {
+    return LevelCompontents::Instance();
+}
 
-int LastHotel() { return kFirstHotel + static_cast<int>(HotelsConfMgr::Instance().GetAllModel().size()) - 1; }
+int LastHotel() {
+    return kFirstHotel + static_cast<int>(HotelsConfMgr::Instance().GetAllModel().size()) - 1;
+}
 
-void StopBrowsing() { Levels().ChangeCurChapterId(HotelOf(Levels().curLevel)); }
+void StopBrowsing() {
+    Levels().ChangeCurChapterId(HotelOf(Levels().curLevel));
+}
 
 }  // namespace
 
-void ChapterHotelScript::OnCreate() { Require<VButton>("Hotel")->AddListener({this, &ChapterHotelScript::OnClickOk}); }
+void ChapterHotelScript::OnCreate() {
+    Require<VButton>("Hotel")->AddListener({this, &ChapterHotelScript::OnClickOk});
+}
 
 void ChapterHotelScript::OnDisable() {
     UIUtils::HideLoading();
@@ -59,7 +67,7 @@ void ChapterHotelScript::OnClickOk() {
     if (index > window->SelectIndex()) return window->OnClickRight();
     if (index < window->SelectIndex()) return window->OnClickLeft();
     if (window->IsTurning()) return;
-    conf && Levels().IsUnlockChapter(conf->id) ? MoveIn() : ExplainClosed();
+    conf&& Levels().IsUnlockChapter(conf->id) ? MoveIn() : ExplainClosed();
 }
 
 void ChapterHotelScript::MoveIn() {
@@ -103,7 +111,9 @@ void ChapterWin::CacheComponent() {
     OnClick("objProfit/btnProfit", {this, &ChapterWin::OnClickProfit});
 }
 
-void ChapterWin::AddListener() { AddListen(EvtName::OnItemNumChanged, {this, &ChapterWin::OnGoldChanged}); }
+void ChapterWin::AddListener() {
+    AddListen(EvtName::OnItemNumChanged, {this, &ChapterWin::OnGoldChanged});
+}
 
 void ChapterWin::OnShow() {
     WindowBase::OnShow();
@@ -148,7 +158,8 @@ void ChapterWin::UpdateHotels(int curChapter) {
         if (slot >= slots) continue;
         const int hotel = firstHotel + slot;
         hotels.emplace_back(icon->Require<ChapterHotelScript>("."))
-            ->SetData(hotel <= LastHotel() ? HotelsConfMgr::Instance().GetModel(hotel) : nullptr, slot, -kUnitAngle * static_cast<float>(slot));
+            ->SetData(hotel <= LastHotel() ? HotelsConfMgr::Instance().GetModel(hotel) : nullptr, slot,
+                      -kUnitAngle * static_cast<float>(slot));
     }
     curSelectIndex = std::clamp(curChapter - firstHotel, 0, slots - 1);
     quence.Kill();
@@ -162,8 +173,10 @@ void ChapterWin::UpdateHotels(int curChapter) {
 }
 
 void ChapterWin::ShowScenery() {
-    for (const char* coin : {"gold/goldIcon", "objProfit/btnProfit/VImage"}) UIExp::setSprite(Require<Image>(coin), ItemComponent::Instance().GoldIcon());
-    UIExp::setSprite(Require<Image>("fullScreen"), Format("Assets/Arts/Textures/UI/A_BigBG/chapter_bg_{}.png", firstHotel));
+    for (const char* coin : {"gold/goldIcon", "objProfit/btnProfit/VImage"})
+        UIExp::setSprite(Require<Image>(coin), ItemComponent::Instance().GoldIcon());
+    UIExp::setSprite(Require<Image>("fullScreen"),
+                     Format("Assets/Arts/Textures/UI/A_BigBG/chapter_bg_{}.png", firstHotel));
     UIExp::setSprite(Require<Image>("fullScreen/hailang"), Format("chapter_hailang_{}", firstHotel));
 }
 
@@ -184,7 +197,8 @@ void ChapterWin::RefreashHotelChapterinfo() {
     Text* label = Require<Text>("VImage/progressLayout/txtLevelProgress");
     label->SetActive(true);
     if (!open) return UIExp::setText(label, Localized(kClosedText));
-    const int goal = requirementWon ? HotelConfigHepler::Instance().GetHotelMainLevelCount(hotel->id) : MainLevelNumber(hotel->requirement);
+    const int goal = requirementWon ? HotelConfigHepler::Instance().GetHotelMainLevelCount(hotel->id)
+                                    : MainLevelNumber(hotel->requirement);
     UIExp::setText(label, Format("{}/{}", MainLevelNumber(progress), goal));
     label->SetActive(MainLevelNumber(progress) <= goal);
 }
@@ -216,8 +230,12 @@ void ChapterWin::OnClickProfit() {
     RefreashHotelChapterinfo();
 }
 
-void ChapterWin::OnGoldChanged() { UIExp::setText(Require<Text>("gold/txtGold"), ItemComponent::Instance().Gold()); }
+void ChapterWin::OnGoldChanged() {
+    UIExp::setText(Require<Text>("gold/txtGold"), ItemComponent::Instance().Gold());
+}
 
-void ChapterWin::UpdateTime() { UIExp::setText(Require<Text>("objProfit/btnProfit/txtProfit"), Levels().profitTime.Value()); }
+void ChapterWin::UpdateTime() {
+    UIExp::setText(Require<Text>("objProfit/btnProfit/txtProfit"), Levels().profitTime.Value());
+}
 
 }  // namespace bellhop

@@ -4,8 +4,8 @@
 #include "progression/features/FunctionOpenCompontents.h"
 #include "progression/hotels/HotelConfigHepler.h"
 #include "progression/levels/LevelCompontents.h"
-#include "ui/windows/WindowMgr.h"
 #include "tutorial/GuideCompontent.h"
+#include "ui/windows/WindowMgr.h"
 
 namespace bellhop {
 
@@ -30,7 +30,8 @@ void LevelCompontents::ChangeSpurLevel(bool go) {
     WindowMgr& windows = WindowMgr::Instance();
     // The guide that introduces the track shows it from its first level.
     constexpr int kGuidedLevel = 12119;
-    if (go && GuideCompontent::Instance().Guideing() && curSpurlevel > kFirstSpurLevel && curLevel == kGuidedLevel) SaveSpurLevel(kFirstSpurLevel);
+    if (go && GuideCompontent::Instance().Guideing() && curSpurlevel > kFirstSpurLevel && curLevel == kGuidedLevel)
+        SaveSpurLevel(kFirstSpurLevel);
     IsSpurLevel = go;
     if (go) {
         UnLockSpurLevel();

@@ -11,7 +11,9 @@
 
 namespace bellhop {
 
-void CoinBurst::Describe(Fields& fields) { fields("target", target); }
+void CoinBurst::Describe(Fields& fields) {
+    fields("target", target);
+}
 
 void CoinBurst::OnEnable() {
     for (const auto& coin : GetObject()->Children()) coin->SetActive(false);
@@ -28,13 +30,15 @@ void CoinBurst::Play() {
         DTContorl::Scale(coin, {1, 1}, 0.1f, nullptr, true, Ease::Linear);
         const Vec2 spot{static_cast<float>(Random::Range(-280, -180)), static_cast<float>(Random::Range(-60, 280))};
         DTContorl::MoveLocal(coin, spot, Random::Range(0.1f, 0.2f), nullptr, false, Ease::Linear);
-        TimerMgr::Instance().AddTimer(Random::Range(0.1f, 0.6f), {this, [this, coin = Ref(coin)] { Fly(coin); }}, false);
+        TimerMgr::Instance().AddTimer(Random::Range(0.1f, 0.6f), {this, [this, coin = Ref(coin)] { Fly(coin); }},
+                                      false);
     }
 }
 
 void CoinBurst::Fly(Object* coin) {
     if (!IsLive()) return;
-    DTContorl::Move(coin, target ? target->Position() : Vec2{}, Random::Range(0.2f, 0.7f), {coin, [coin] { coin->SetActive(false); }}, true, Ease::InQuad);
+    DTContorl::Move(coin, target ? target->Position() : Vec2{}, Random::Range(0.2f, 0.7f),
+                    {coin, [coin] { coin->SetActive(false); }}, true, Ease::InQuad);
 }
 
 }  // namespace bellhop

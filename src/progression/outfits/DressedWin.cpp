@@ -21,11 +21,17 @@ constexpr Color kLableOn{0.87f, 0.65f, 0.45f, 1};
 constexpr std::string_view kWaiterTab = "tGroup/objToggle1";
 constexpr std::string_view kReceptionistTab = "tGroup/objToggle2";
 
-DressedCompontents& Outfits() { return DressedCompontents::Instance(); }
+DressedCompontents& Outfits() {
+    return DressedCompontents::Instance();
+}
 
-int WornBy(int occupation) { return occupation == Occupation::Waiter ? Outfits().waiterId : Outfits().receptionistId; }
+int WornBy(int occupation) {
+    return occupation == Occupation::Waiter ? Outfits().waiterId : Outfits().receptionistId;
+}
 
-int& PreviewOf(int occupation) { return occupation == Occupation::Waiter ? Outfits().selectWaiterId : Outfits().selectReceptionistId; }
+int& PreviewOf(int occupation) {
+    return occupation == Occupation::Waiter ? Outfits().selectWaiterId : Outfits().selectReceptionistId;
+}
 
 // The badge of an outfit's first bonus.
 std::string BonusText(const DressedConf& row) {
@@ -37,11 +43,17 @@ std::string BonusText(const DressedConf& row) {
 
 }  // namespace
 
-void DressedCell::CacheComponents() { Require<VButton>("btn")->AddListener({this, &DressedCell::OnClick}); }
+void DressedCell::CacheComponents() {
+    Require<VButton>("btn")->AddListener({this, &DressedCell::OnClick});
+}
 
-void DressedCell::AddListens() { EvtManager::Instance().AddListener(EvtName::OnDressChanged, {this, &DressedCell::Refresh}); }
+void DressedCell::AddListens() {
+    EvtManager::Instance().AddListener(EvtName::OnDressChanged, {this, &DressedCell::Refresh});
+}
 
-void DressedCell::RemoveListens() { EvtManager::Instance().RemoveListener(EvtName::OnDressChanged, {this, &DressedCell::Refresh}); }
+void DressedCell::RemoveListens() {
+    EvtManager::Instance().RemoveListener(EvtName::OnDressChanged, {this, &DressedCell::Refresh});
+}
 
 void DressedCell::OnShow(int idx) {
     VScrollCell::OnShow(idx);
@@ -74,10 +86,13 @@ void DressedCell::OnClick() {
 void DressedWin::CacheComponent() {
     WindowBase::CacheComponent();
     HookClose("btnClose");
-    for (const auto tab : {kWaiterTab, kReceptionistTab}) Require<Toggle>(tab)->onValueChanged.Add({this, &DressedWin::SetEveryToggle});
+    for (const auto tab : {kWaiterTab, kReceptionistTab})
+        Require<Toggle>(tab)->onValueChanged.Add({this, &DressedWin::SetEveryToggle});
 }
 
-void DressedWin::AddListener() { AddListen(EvtName::OnDressChanged, {this, &DressedWin::UpdateDressedCharacter}); }
+void DressedWin::AddListener() {
+    AddListen(EvtName::OnDressChanged, {this, &DressedWin::UpdateDressedCharacter});
+}
 
 void DressedWin::OnShow() {
     WindowBase::OnShow();
@@ -108,12 +123,15 @@ void DressedWin::UpdateList() {
     const bool waiter = Require<Toggle>(kWaiterTab)->IsOn();
     outfits.selectOccupation = waiter ? Occupation::Waiter : Occupation::Receptionist;
     outfits.selectId = PreviewOf(outfits.selectOccupation) = WornBy(outfits.selectOccupation);
-    Require<VScrollView>("VScrollView")->Init(static_cast<int>((waiter ? outfits.waiterDress : outfits.receptionistDress).size()), nullptr, true);
+    Require<VScrollView>("VScrollView")
+        ->Init(static_cast<int>((waiter ? outfits.waiterDress : outfits.receptionistDress).size()), nullptr, true);
     UIExp::setTextColor(Require(kWaiterTab)->Require<Text>("Label"), waiter ? kLableOn : kWhite);
     UIExp::setTextColor(Require(kReceptionistTab)->Require<Text>("Label"), waiter ? kWhite : kLableOn);
 }
 
-void DressedWin::UpdateDressedCharacter() { ShowPreview(Outfits().selectOccupation); }
+void DressedWin::UpdateDressedCharacter() {
+    ShowPreview(Outfits().selectOccupation);
+}
 
 void DressedWin::ShowPreview(int occupation) {
     Require<DressedCharacter>(occupation == Occupation::Waiter ? "DressedWaiter" : "DressedReceptionist")

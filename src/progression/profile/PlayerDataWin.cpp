@@ -14,7 +14,9 @@ namespace {
 
 constexpr int kNameRefusedText = 10823;
 
-HeadCompontent& Heads() { return HeadCompontent::Instance(); }
+HeadCompontent& Heads() {
+    return HeadCompontent::Instance();
+}
 
 }  // namespace
 
@@ -23,11 +25,17 @@ void ShowPlayerHead(Image* head, Image* frame) {
     UIExp::setSprite(frame, Heads().HeadBoxSprite(PlayerBaseData::Instance().HeadBoxId()));
 }
 
-void HeadCell::CacheComponents() { Require<VButton>("btn")->AddListener({this, &HeadCell::OnClick}); }
+void HeadCell::CacheComponents() {
+    Require<VButton>("btn")->AddListener({this, &HeadCell::OnClick});
+}
 
-void HeadCell::AddListens() { Heads().curSelectedIndex.AddChange({this, &HeadCell::OnSelectedChanged}); }
+void HeadCell::AddListens() {
+    Heads().curSelectedIndex.AddChange({this, &HeadCell::OnSelectedChanged});
+}
 
-void HeadCell::RemoveListens() { Heads().curSelectedIndex.RemoveChange({this, &HeadCell::OnSelectedChanged}); }
+void HeadCell::RemoveListens() {
+    Heads().curSelectedIndex.RemoveChange({this, &HeadCell::OnSelectedChanged});
+}
 
 void HeadCell::OnShow(int idx) {
     VScrollCell::OnShow(idx);
@@ -99,7 +107,9 @@ void PlayerDataWin::ShowTab(int headType) {
     Require<VScrollView>("content/zsvHeads")->Init(static_cast<int>(Heads().SelectedConfs().size()), nullptr, true);
 }
 
-void PlayerDataWin::OnHeadChanged() { ShowPlayerHead(Require<Image>("content/imgHead"), Require<Image>("content/imgHeadBox")); }
+void PlayerDataWin::OnHeadChanged() {
+    ShowPlayerHead(Require<Image>("content/imgHead"), Require<Image>("content/imgHeadBox"));
+}
 
 void PlayerDataWin::OnNameEnterComplate() {
     auto* input = Require<InputField>("content/inputName");

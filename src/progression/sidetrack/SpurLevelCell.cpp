@@ -50,14 +50,21 @@ void SpurLevelCell::Init(Object* node) {
     if (imgReward) imgReward->Require<VButton>(".")->AddListener({this, &SpurLevelCell::OnClickReward});
 }
 
-float SpurLevelCell::GetAngle() const { return root->LocalRotation() == 0 ? 0 : 360 - root->LocalRotation(); }
+float SpurLevelCell::GetAngle() const {
+    return root->LocalRotation() == 0 ? 0 : 360 - root->LocalRotation();
+}
 
-bool SpurLevelCell::IsRewardNode() const { return IsSpurRewardLevel(curLevel) && !IsStart(); }
+bool SpurLevelCell::IsRewardNode() const {
+    return IsSpurRewardLevel(curLevel) && !IsStart();
+}
 
-bool SpurLevelCell::IsPassed() const { return curLevel < LevelCompontents::Instance().curSpurlevel; }
+bool SpurLevelCell::IsPassed() const {
+    return curLevel < LevelCompontents::Instance().curSpurlevel;
+}
 
 std::string SpurLevelCell::Picture() const {
-    if (!IsRewardNode()) return IsPassed() && LevelCompontents::Instance().IsUnlockSpurLevel(curChapter) ? "zx-ziji" : "zx-di";
+    if (!IsRewardNode())
+        return IsPassed() && LevelCompontents::Instance().IsUnlockSpurLevel(curChapter) ? "zx-ziji" : "zx-di";
     if (IsPassed()) return "zx-lv";
     return curLevel % 20 == 0 ? "zx-zi" : "zx-lan";
 }
@@ -75,7 +82,8 @@ void SpurLevelCell::UpdateData(int chapterid, int level) {
     if (!imgReward) return;
 
     if (const GiftPackConf* pack = Reward(); pack && !(pack->icon.empty() && pack->itemid.empty()))
-        UIExp::setSprite(imgReward->Require<Image>("."), pack->icon.empty() ? ItemConfMgr::Instance().IconOf(pack->itemid.front()) : pack->icon);
+        UIExp::setSprite(imgReward->Require<Image>("."),
+                         pack->icon.empty() ? ItemConfMgr::Instance().IconOf(pack->itemid.front()) : pack->icon);
     if (Object* hook = root->Find("hook")) hook->SetActive(IsPassed());
     if (Object* effect = root->Find("effcet")) effect->SetActive(!IsPassed());
     if (auto* aniReward = root->GetComponent<Animator>()) {
@@ -88,16 +96,19 @@ void SpurLevelCell::OnClick() {
     const LevelCompontents& levels = LevelCompontents::Instance();
     const bool open = levels.IsUnlockSpurLevel(curChapter);
     if (open && curLevel <= levels.curSpurlevel) return;
-    if (open || IsRewardNode()) return UIUtils::ShowDesTip(Localized(IsRewardNode() ? kRewardAheadText : kAheadText), root->Position());
+    if (open || IsRewardNode())
+        return UIUtils::ShowDesTip(Localized(IsRewardNode() ? kRewardAheadText : kAheadText), root->Position());
     if (const HotelsConf* hotel = HotelsConfMgr::Instance().GetModel(curChapter))
-        UIUtils::ShowDesTip(Localized(kTrackClosedText, hotel->hotelName, MainLevelNumber(hotel->requirement)), root->Position());
+        UIUtils::ShowDesTip(Localized(kTrackClosedText, hotel->hotelName, MainLevelNumber(hotel->requirement)),
+                            root->Position());
 }
 
 void SpurLevelCell::OnClickReward() {
     const GiftPackConf* pack = IsPassed() ? nullptr : Reward();
     if (!pack) return;
     const std::string title = Localized(kRewardTitleText, SpurLevelNumber(curLevel));
-    pack->itemid.empty() ? UIUtils::ShowDesTip(title, imgReward->Position()) : UIUtils::ShowItemTip(pack, imgReward->Position(), title);
+    pack->itemid.empty() ? UIUtils::ShowDesTip(title, imgReward->Position())
+                         : UIUtils::ShowItemTip(pack, imgReward->Position(), title);
 }
 
 void SpurLevelCell::ShowCurTip(Object* tip) {

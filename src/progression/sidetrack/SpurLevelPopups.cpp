@@ -25,7 +25,9 @@ constexpr int kCheckpointText = 10896;
 constexpr int kLossStepsBackText = 10897;
 constexpr int kLossWouldStepBackText = 10907;
 
-LevelCompontents& Levels() { return LevelCompontents::Instance(); }
+LevelCompontents& Levels() {
+    return LevelCompontents::Instance();
+}
 
 }  // namespace
 
@@ -43,7 +45,8 @@ void SpurLevelStartWin::OnShow() {
     ShowLevelHeading(*Require("content"), Levels().TempSpurLevel());
     levelTargetCom.UpdateData();
     levelItems.UpdateData(Name());
-    UIExp::setText(Require<Text>("content/BubbleTips/txtshow"), Localized(IsSpurCheckpoint(Levels().curSpurlevel) ? kCheckpointText : kLossWouldStepBackText));
+    UIExp::setText(Require<Text>("content/BubbleTips/txtshow"),
+                   Localized(IsSpurCheckpoint(Levels().curSpurlevel) ? kCheckpointText : kLossWouldStepBackText));
 }
 
 void SpurLevelStartWin::OnClickPlay() {
@@ -77,7 +80,9 @@ void SpurLevelTicketWin::OnClickShop() {
     OnAdBack(true);
 }
 
-void SpurLevelTicketWin::OnClickFree() { AdMgr::Instance().ShowRewardAd({this, &SpurLevelTicketWin::OnAdBack}, "领取支线关卡入场券"); }
+void SpurLevelTicketWin::OnClickFree() {
+    AdMgr::Instance().ShowRewardAd({this, &SpurLevelTicketWin::OnAdBack}, "领取支线关卡入场券");
+}
 
 void SpurLevelTicketWin::OnAdBack(bool rewarded) {
     if (!rewarded) return;
@@ -85,9 +90,10 @@ void SpurLevelTicketWin::OnAdBack(bool rewarded) {
     if (ItemComponent::Instance().SpurLevelTiket() >= GlobalConfMgr::Instance().MaxSpurTicket()) Hide();
     const SpurLevelWin* track = SpurLevelWin::Shown();
     if (!track) return;
-    UIUtils::MoveItemAni(ItemConfMgr::Instance().IconOf(ItemId::SpurTicket), GetObject()->Position(), track->GetTicketIconPos(), [] {
-        if (SpurLevelWin* stillShown = SpurLevelWin::Shown()) stillShown->UpdateTicket();
-    });
+    UIUtils::MoveItemAni(ItemConfMgr::Instance().IconOf(ItemId::SpurTicket), GetObject()->Position(),
+                         track->GetTicketIconPos(), [] {
+                             if (SpurLevelWin* stillShown = SpurLevelWin::Shown()) stillShown->UpdateTicket();
+                         });
 }
 
 void SpurLevelFailWin::CacheComponent() {
@@ -109,7 +115,9 @@ void SpurLevelFailWin::OnShow() {
     UIExp::setText(Require<Text>("content/txtFailTips"), Localized(checkpoint ? kCheckpointText : kLossStepsBackText));
 }
 
-void SpurLevelFailWin::OnClickAd() { AdMgr::Instance().ShowRewardAd({this, &SpurLevelFailWin::OnAdBack}, "支线关卡失败不回退"); }
+void SpurLevelFailWin::OnClickAd() {
+    AdMgr::Instance().ShowRewardAd({this, &SpurLevelFailWin::OnAdBack}, "支线关卡失败不回退");
+}
 
 void SpurLevelFailWin::OnAdBack(bool rewarded) {
     // A late answer finds the loss booked already.
@@ -131,7 +139,8 @@ void SpurLevelExitWin::CacheComponent() {
 
 void SpurLevelExitWin::OnShow() {
     WindowBase::OnShow();
-    UIExp::setText(Require<Text>("content/txtDes"), Localized(IsSpurCheckpoint(Levels().curLevel) ? kCheckpointText : kLeavingStepsBackText));
+    UIExp::setText(Require<Text>("content/txtDes"),
+                   Localized(IsSpurCheckpoint(Levels().curLevel) ? kCheckpointText : kLeavingStepsBackText));
 }
 
 void SpurLevelExitWin::OnClickContinue() {

@@ -36,7 +36,9 @@ constexpr float kStepToNextHotel = 4.3f;
 constexpr int kLevelsWithoutTurn = 5;
 constexpr int kLevelsPerHotel = 20;
 
-LevelCompontents& Levels() { return LevelCompontents::Instance(); }
+LevelCompontents& Levels() {
+    return LevelCompontents::Instance();
+}
 
 }  // namespace
 
@@ -63,14 +65,17 @@ void SpurLevelWin::CacheComponent() {
     tranCurTip->SetActive(false);
 }
 
-void SpurLevelWin::AddListener() { AddListen(EvtName::OnRedPointTrigger, {this, &SpurLevelWin::OnRedPointTrigger}); }
+void SpurLevelWin::AddListener() {
+    AddListen(EvtName::OnRedPointTrigger, {this, &SpurLevelWin::OnRedPointTrigger});
+}
 
 void SpurLevelWin::OnShow() {
     WindowBase::OnShow();
     ItemComponent::Instance().UpdateSpurLevelTickets();
     selfClose = false;
     UpdateTicket();
-    UIExp::setSprite(tranCurTip->Require<Image>("imgHead"), ItemConfMgr::Instance().IconOf(DressedCompontents::Instance().receptionistId));
+    UIExp::setSprite(tranCurTip->Require<Image>("imgHead"),
+                     ItemConfMgr::Instance().IconOf(DressedCompontents::Instance().receptionistId));
     lastChapter = HotelOf(Levels().curSpurlevel);
     UpdateBtnLevel();
     RedPointCompontents::Instance().CheckRedPoinTrigger(RedPointEvt::System);
@@ -99,14 +104,16 @@ void SpurLevelWin::TurnAfterLevel() {
     if (!Levels().isVictory) {
         if (!IsSpurCheckpoint(level)) spurScroll->RotateWithAngle(-kShortStep);
     } else if (number < kLevelsPerHotel * HotelConfigHepler::Instance().GetSpurHotelCount() - kLevelsWithoutTurn) {
-        spurScroll->RotateWithAngle(IsSpurRewardLevel(level - 1) || IsSpurRewardLevel(level - 2) ? kStepBesideReward : kShortStep);
+        spurScroll->RotateWithAngle(IsSpurRewardLevel(level - 1) || IsSpurRewardLevel(level - 2) ? kStepBesideReward
+                                                                                                 : kShortStep);
     }
 }
 
 void SpurLevelWin::OnClickClose() {
     selfClose = true;
     Hide();
-    for (const auto popup : {WinName::SpurLevelStart, WinName::SpurLevelExit, WinName::SpurLevelFail, WinName::SpurLevelTicket})
+    for (const auto popup :
+         {WinName::SpurLevelStart, WinName::SpurLevelExit, WinName::SpurLevelFail, WinName::SpurLevelTicket})
         WindowMgr::Instance().DisposWin(popup);
     LevelMgr::Instance().enterMainStatus = EnterMainStatus::WindowClosed;
     Levels().ChangeSpurLevel(false);
@@ -117,7 +124,9 @@ void SpurLevelWin::OnHideAniComplate() {
     if (selfClose) Dispose();
 }
 
-void SpurLevelWin::SecondsUpdate() { Require<DeliveryEntry>("left/objUpgrade")->Tick(); }
+void SpurLevelWin::SecondsUpdate() {
+    Require<DeliveryEntry>("left/objUpgrade")->Tick();
+}
 
 void SpurLevelWin::UpdateTicket() {
     Text* counter = Find<Text>("top/CurrencyMenu/FightTicket/txtSpurTicket");
@@ -131,16 +140,19 @@ void SpurLevelWin::UpdateBtnLevel() {
     const int level = Levels().curSpurlevel;
     const bool finished = Levels().HotelHasComplate(level);
     const int nextHotel = HotelOf(level) + 1;
-    Require("down/btnLevelInfo")->SetActive(!finished || nextHotel - kFirstHotel < HotelConfigHepler::Instance().GetSpurHotelCount());
+    Require("down/btnLevelInfo")
+        ->SetActive(!finished || nextHotel - kFirstHotel < HotelConfigHepler::Instance().GetSpurHotelCount());
 
     Image* picture = Require<Image>("down/btnLevelInfo/VImage");
     const LevelConf* row = finished ? nullptr : HotelConfigHepler::Instance().GetLevelConf(level);
     UIExp::setSprite(picture, row && row->IsHard() ? "btn_play2" : "btn_play");
-    UIExp::setText(picture->Require<Text>("txtCurrentLevel"), SpurLevelNumber(finished ? SpurLevelId(nextHotel, 1) : level));
+    UIExp::setText(picture->Require<Text>("txtCurrentLevel"),
+                   SpurLevelNumber(finished ? SpurLevelId(nextHotel, 1) : level));
 }
 
 void SpurLevelWin::OnClickTicket() {
-    if (ItemComponent::Instance().SpurLevelTiket() >= GlobalConfMgr::Instance().MaxSpurTicket()) return UIUtils::ShowPopAlert(kTicketsFullToast);
+    if (ItemComponent::Instance().SpurLevelTiket() >= GlobalConfMgr::Instance().MaxSpurTicket())
+        return UIUtils::ShowPopAlert(kTicketsFullToast);
     WindowMgr::Instance().OpenWin(WinName::SpurLevelTicket);
 }
 
@@ -156,7 +168,8 @@ void SpurLevelWin::OpenUnlessFinished(std::string_view window) {
     const int nextHotel = HotelOf(Levels().curSpurlevel) + 1;
     if (!HotelsConfMgr::Instance().HasModel(nextHotel) || Levels().IsUnlockSpurLevel(nextHotel)) return;
     const HotelsConf& hotel = *HotelsConfMgr::Instance().GetModel(nextHotel);
-    UIUtils::ShowSurePop(Localized(kNextTrackClosedText, hotel.hotelName, MainLevelNumber(hotel.requirement)), {this, &SpurLevelWin::OnClickClose});
+    UIUtils::ShowSurePop(Localized(kNextTrackClosedText, hotel.hotelName, MainLevelNumber(hotel.requirement)),
+                         {this, &SpurLevelWin::OnClickClose});
 }
 
 void SpurLevelWin::OpenUpgradeWin(bool onShow) {
@@ -171,7 +184,8 @@ void SpurLevelWin::OnItemAdded() {
     UpdateTicket();
     Levels().OnSpureLevelVictoryEixt();
     if (const int hotel = HotelOf(Levels().curSpurlevel); std::exchange(lastChapter, hotel) != hotel) {
-        for (const auto ended : {EvtName::OnLevelLoaded, EvtName::OnLevelLoadFailed}) EvtManager::Instance().AddListener(ended, {this, &SpurLevelWin::OnLevelLoaded});
+        for (const auto ended : {EvtName::OnLevelLoaded, EvtName::OnLevelLoadFailed})
+            EvtManager::Instance().AddListener(ended, {this, &SpurLevelWin::OnLevelLoaded});
         UIUtils::ShowLoading();
         Levels().ChangeHotel(hotel, true, true);
         spurScroll->RotateWithAngle(kStepToNextHotel);
@@ -182,7 +196,8 @@ void SpurLevelWin::OnItemAdded() {
 }
 
 void SpurLevelWin::OnLevelLoaded() {
-    for (const auto ended : {EvtName::OnLevelLoaded, EvtName::OnLevelLoadFailed}) EvtManager::Instance().RemoveListener(ended, {this, &SpurLevelWin::OnLevelLoaded});
+    for (const auto ended : {EvtName::OnLevelLoaded, EvtName::OnLevelLoadFailed})
+        EvtManager::Instance().RemoveListener(ended, {this, &SpurLevelWin::OnLevelLoaded});
     UIUtils::HideLoading();
 }
 

@@ -17,7 +17,9 @@ constexpr float kWidthPerDegree = kPageWidth / SpurScroll::singeAngle;
 // The wheel is always this far ahead of the content, so that the very first nodes rest on the left of the screen.
 constexpr float kLeadAngle = 2.8f;
 
-float StartAngleOf(int hotel) { return static_cast<float>(hotel - kFirstHotel) * SpurScroll::singeAngle; }
+float StartAngleOf(int hotel) {
+    return static_cast<float>(hotel - kFirstHotel) * SpurScroll::singeAngle;
+}
 
 }  // namespace
 
@@ -112,7 +114,8 @@ void SpurScroll::RotateWithAngle(float angle) {
     constexpr float kFramesPerDegree = 20;
     StopAutoRotate();
     const float seconds = std::max(0.0f, Time::Delta() * angle * kFramesPerDegree);
-    autoRotate = Tween::MoveAxis(scrollContent, &Vec2::x, true, lastScrolldis - angle * kWidthPerDegree, seconds).SetEase(Ease::OutCirc);
+    autoRotate = Tween::MoveAxis(scrollContent, &Vec2::x, true, lastScrolldis - angle * kWidthPerDegree, seconds)
+                     .SetEase(Ease::OutCirc);
 }
 
 SpurChapterLevelData* SpurScroll::PageOf(int chapterid) {

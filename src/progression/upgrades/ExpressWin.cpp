@@ -41,7 +41,8 @@ void ExpressWin::CacheComponent() {
 void ExpressWin::OnShow() {
     WindowBase::OnShow();
     SoundMgr::Instance().PlaySound(SoundId::Delivery);
-    for (const char* path : {"content/imgIcon", "content/VScrollView", "content/ExpressBg"}) Require(path)->SetActive(false);
+    for (const char* path : {"content/imgIcon", "content/VScrollView", "content/ExpressBg"})
+        Require(path)->SetActive(false);
     ShowArrival();
 }
 
@@ -63,7 +64,8 @@ void ExpressWin::UpdateNewId(const HotelInstallationConf& row) {
     Image* frame = Require<Image>("content/imgIcon");
     objLoad.Release();
     objLoad.Load(row.res, frame->GetObject(), [&row](Object* icon) { UpGradeIconScript::Present(*icon, row); });
-    UIExp::setSprite(frame, UpgradeCompontents::Instance().GetHotelInstallationLevel(row.id) > row.maxLv ? "box-purple" : "box-blue");
+    UIExp::setSprite(frame, UpgradeCompontents::Instance().GetHotelInstallationLevel(row.id) > row.maxLv ? "box-purple"
+                                                                                                         : "box-blue");
 }
 
 void ExpressWin::Unveil(bool several) {
@@ -80,7 +82,8 @@ void ExpressWin::Unveil(bool several) {
         list->GetObject()->SetSize({std::min(room.x, list->GetCellPosByIndex(count).x), room.y});
         list->Init(count);
     }
-    timerData = TimerMgr::Instance().AddTimer(kUnveilSeconds, {this, [this] { Require("content/btnReceive")->SetActive(true); }}, false);
+    timerData = TimerMgr::Instance().AddTimer(
+        kUnveilSeconds, {this, [this] { Require("content/btnReceive")->SetActive(true); }}, false);
 }
 
 void ExpressWin::OnClickClose() {

@@ -22,7 +22,9 @@ void UpGradeIconScript::ResForLvs::Describe(Fields& fields) {
     fields("sprites", sprites);
 }
 
-void UpGradeIconScript::Describe(Fields& fields) { fields.Records("resForLv", resForLvs); }
+void UpGradeIconScript::Describe(Fields& fields) {
+    fields.Records("resForLv", resForLvs);
+}
 
 void UpGradeIconScript::SetData(int newLevel) {
     level = newLevel;

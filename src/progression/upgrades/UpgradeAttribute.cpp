@@ -50,7 +50,8 @@ std::vector<AttributeValue> AttributesOf(const HotelInstallationConf& row, int l
         if (byLevel.size() < 2 || byLevel.front() == byLevel.back()) continue;
         const float whole = direction == LEFT ? byLevel.front() : byLevel.back();
         if (whole == 0 || level < 1 || std::ssize(byLevel) < level + hasNext) {
-            Log::Error("installation {}: the statistic of string {} has no value to show at level {}", row.id, text, level);
+            Log::Error("installation {}: the statistic of string {} has no value to show at level {}", row.id, text,
+                       level);
             continue;
         }
         const float current = byLevel[level - 1];
@@ -66,7 +67,8 @@ void UpgradeAttribute::SetAttributeValue(const AttributeValue& value) {
     UIExp::setText(Require<Text>("objValue/txtCurrentValue"), value.current);
     UIExp::setText(Require<Text>("objValue/txtNextValue"), value.next);
     UIExp::setText(Require<Text>("txtDes"), Localized(value.text));
-    for (const char* path : {"objValue/txtNextValue", "objValue/objSign", "objAnimTip"}) Require(path)->SetActive(value.next > 0);
+    for (const char* path : {"objValue/txtNextValue", "objValue/objSign", "objAnimTip"})
+        Require(path)->SetActive(value.next > 0);
 
     Image* bar = Require<Image>("imgAttributeProgress");
     if (value.next <= 0) return bar->SetFill(1);
@@ -76,7 +78,8 @@ void UpgradeAttribute::SetAttributeValue(const AttributeValue& value) {
         bar->SetFill(shrinks ? value.progress - value.increment : value.progress);
         flowBg->SetFill(shrinks ? value.progress : value.progress + value.increment);
         // Mirroring both turns the flow round, and leaves the fill starting on the left.
-        for (Object* mirrored : {Require("objAnimTip"), flowBg->GetObject()}) mirrored->SetLocalScale({shrinks ? -1.0f : 1.0f, 1});
+        for (Object* mirrored : {Require("objAnimTip"), flowBg->GetObject()})
+            mirrored->SetLocalScale({shrinks ? -1.0f : 1.0f, 1});
     }
     Require<Animator>("objAnimTip")->Play("flow");
 }

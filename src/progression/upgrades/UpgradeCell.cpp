@@ -12,7 +12,9 @@
 
 namespace bellhop {
 
-void UpgradeCell::CacheComponents() { Require<VButton>("button")->AddListener({this, &UpgradeCell::OnClick}); }
+void UpgradeCell::CacheComponents() {
+    Require<VButton>("button")->AddListener({this, &UpgradeCell::OnClick});
+}
 
 void UpgradeCell::AddListens() {
     EvtManager& events = EvtManager::Instance();
@@ -28,12 +30,15 @@ void UpgradeCell::RemoveListens() {
     events.RemoveListener(EvtName::OnUpGradeComplete, {this, &UpgradeCell::OnDeliveryChanged});
 }
 
-void UpgradeCell::OnHide() { objCar.Release(); }
+void UpgradeCell::OnHide() {
+    objCar.Release();
+}
 
 void UpgradeCell::OnShow(int idx) {
     VScrollCell::OnShow(idx);
     UpgradeCompontents& upgrades = UpgradeCompontents::Instance();
-    hotelInstallationConf = EntryOf(upgrades.GetUpgradeInstallationConf(LevelCompontents::Instance().curChapter), idx, "the upgrade list");
+    hotelInstallationConf =
+        EntryOf(upgrades.GetUpgradeInstallationConf(LevelCompontents::Instance().curChapter), idx, "the upgrade list");
     if (!hotelInstallationConf) return;
 
     RefreshPoint();
@@ -67,7 +72,8 @@ void UpgradeCell::RefreshSelect() {
 
 void UpgradeCell::RefreshRecommendation() {
     const UpgradeCompontents& upgrades = UpgradeCompontents::Instance();
-    Require("button/objRecommendation")->SetActive(hotelInstallationConf->id == upgrades.recommendId && !upgrades.IsMaxLv(*hotelInstallationConf));
+    Require("button/objRecommendation")
+        ->SetActive(hotelInstallationConf->id == upgrades.recommendId && !upgrades.IsMaxLv(*hotelInstallationConf));
 }
 
 void UpgradeCell::RefreshPoint() {

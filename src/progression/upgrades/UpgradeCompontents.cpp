@@ -9,6 +9,7 @@
 #include "core/util/VUtils.h"
 #include "engine/base/Log.h"
 #include "host/analytics/DataCollectMgr.h"
+#include "level/scene/LevelMgr.h"
 #include "liveevents/tasks/TaskComponent.h"
 #include "progression/hotels/HotelConfigHepler.h"
 #include "progression/items/ItemComponent.h"
@@ -16,9 +17,8 @@
 #include "progression/levels/LevelCompontents.h"
 #include "progression/outfits/DressedCompontents.h"
 #include "progression/player/GlobCompontents.h"
-#include "ui/windows/WindowMgr.h"
 #include "tutorial/GuideCompontent.h"
-#include "level/scene/LevelMgr.h"
+#include "ui/windows/WindowMgr.h"
 
 namespace bellhop {
 namespace {

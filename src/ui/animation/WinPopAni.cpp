@@ -1,8 +1,8 @@
 #include "ui/animation/WinPopAni.h"
 
 #include "engine/scene/Fields.h"
-#include "ui/windows/WindowBase.h"
 #include "tutorial/GuideCompontent.h"
+#include "ui/windows/WindowBase.h"
 
 namespace bellhop {
 
@@ -21,7 +21,9 @@ void WinPopAni::Describe(Fields& fields) {
 }
 
 void WinPopAni::OnEnable() {
-    Play(popAnimData, {this, [this] { GuideCompontent::Instance().AttachCondition(GuideCondition::OnWinShowEnd, GetObject()->Name()); }});
+    Play(popAnimData,
+         {this,
+          [this] { GuideCompontent::Instance().AttachCondition(GuideCondition::OnWinShowEnd, GetObject()->Name()); }});
 }
 
 void WinPopAni::CloseWinAnim(Action callback) {

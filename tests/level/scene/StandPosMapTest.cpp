@@ -1,5 +1,4 @@
 #include "level/scene/StandPosMap.h"
-
 #include "support/GameTest.h"
 
 namespace bellhop {
