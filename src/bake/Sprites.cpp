@@ -115,6 +115,7 @@ void BakeComposed(const Source& source, const Element& recipe, const Output& out
     std::vector<BakedSprite> baked = BakePack(source, input, output, [&] {
         std::list<Raster> unpacked;
         std::vector<Layer> layers;
+        layers.reserve(parts.size());
         for (const Element& part : parts) {
             layers.push_back(
                 {&unpacked.emplace_back(Unpack(Named(sprites, part))),

@@ -24,6 +24,7 @@ Workshop::~Workshop() {
 
 std::string Workshop::Run(std::vector<std::string> command) const {
     std::vector<char*> arguments;
+    arguments.reserve(command.size() + 1);
     for (std::string& word : command) arguments.push_back(word.data());
     arguments.push_back(nullptr);
 

@@ -45,7 +45,7 @@ struct Index {
                 sprites.emplace(name, ReadSprite(entry, folder));
             } else {
                 files.emplace(name,
-                              BakedFile{folder + "files/" + name, entry.Require("source"), entry.Get("seconds", 0.0f)});
+                              BakedFile{Format("{}files/{}", folder, name), entry.Require("source"), entry.Get("seconds", 0.0f)});
             }
         }
     }

@@ -105,7 +105,7 @@ void Send(const Request& request, Callback<const Response&> done) {
     transfer.done = std::move(done);
     curl_slist* headers = curl_slist_append(nullptr, "Expect:");
     for (const auto& [name, value] : request.headers)
-        headers = curl_slist_append(headers, (name + ": " + value).c_str());
+        headers = curl_slist_append(headers, Format("{}: {}", name, value).c_str());
     transfer.headers.reset(headers);
 
     CURL* easy = transfer.easy.get();

@@ -52,6 +52,7 @@ unsigned BuildProgram(const char* fragmentBody) {
 uint32_t Pack(Color color, Look look) {
     const float alpha = Clamp01(color.a);
     const float light = (look == Look::Dark ? kDarkness : 1) * alpha;
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and lround is slow
     const auto byte = [](float value) { return static_cast<uint32_t>(Clamp01(value) * 255 + 0.5f); };
     return byte(color.r * light) | byte(color.g * light) << 8 | byte(color.b * light) << 16 | byte(alpha) << 24;
 }

@@ -52,7 +52,8 @@ private:
         const size_t first = items.size();
         for (const auto& component : object.Components()) {
             if (!component->IsLive()) continue;
-            const std::type_info& type = typeid(*component.get());
+            const Component& part = *component;
+            const std::type_info& type = typeid(part);
             if (type == typeid(Canvas)) return canvases.push_back(&object);
             if (type == typeid(SortingGroup) && !isOpenGroup) {
                 items.resize(first);

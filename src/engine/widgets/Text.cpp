@@ -71,7 +71,8 @@ Vec2 Text::PreferredSize() {
 Rect Text::BoxOf(const TextLayout::Glyph& glyph) const {
     const Rect rect = GetObject()->LocalRect();
     const float across = static_cast<float>(static_cast<int>(align) % 3) / 2;
-    const float down = static_cast<float>(static_cast<int>(align) / 3) / 2;
+    const int alignRow = static_cast<int>(align) / 3;
+    const float down = static_cast<float>(alignRow) / 2;
     const float lineHeight = lineSpacing * shownSize;
     const float left =
         rect.min.x + (rect.Size().x - layout.lineWidths[glyph.line] * shownSize) * across + glyph.x * shownSize;

@@ -99,7 +99,7 @@ void Kitchen::ClearPlate(int plate) {
 }
 
 void Kitchen::OnThingMakeEnd() {
-    HotelInstallation::OnThingMakeEnd();
+    HotelInstallation::OnThingMakeEnd();  // NOLINT(bugprone-parent-virtual-call): it lays its own plates
     --makingNum;
     for (int i = 0; i < std::ssize(foodTimes); ++i) {
         if (HoldsDish(i)) continue;
