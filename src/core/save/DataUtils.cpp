@@ -66,7 +66,7 @@ void DelayKey(std::string_view key) {
 void DeleteAll() {
     // The maker's reporting library keeps its user across the wipe.
     const std::string userKey = Format("YF_{0}_sdk_yf_uid", GameStartConfigs::Instance().gameId);
-    const std::string user = PyxGameSdk::API::getUid();
+    const std::string& user = PyxGameSdk::API::getUid();
     Prefs::DeleteAll();
     dataAsyncEnd = false;
     if (!user.empty()) Prefs::SetString(userKey, user);

@@ -44,8 +44,8 @@ struct Index {
             if (entry.tag == "sprite") {
                 sprites.emplace(name, ReadSprite(entry, folder));
             } else {
-                files.emplace(name,
-                              BakedFile{Format("{}files/{}", folder, name), entry.Require("source"), entry.Get("seconds", 0.0f)});
+                files.emplace(name, BakedFile{Format("{}files/{}", folder, name), entry.Require("source"),
+                                              entry.Get("seconds", 0.0f)});
             }
         }
     }
