@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <chrono>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <thread>
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include "engine/base/Format.h"
 #include "engine/base/Time.h"
@@ -20,6 +22,17 @@ namespace {
 
 constexpr int kMouse = 0;
 constexpr int kSuspendedWaitMilliseconds = 50;
+
+// A backdrop is unpacked in the frame that first draws it, and fresh pages from the system cost ten times the
+// unpacking. So the heap is grown once, and keeps what is freed.
+void ReserveRoomForBackdrops() {
+    constexpr size_t kRoom = 24 << 20;
+    constexpr size_t kPage = 4096;
+    mallopt(M_MMAP_THRESHOLD, kRoom + kPage);
+    mallopt(M_TRIM_THRESHOLD, 3 * kRoom);
+    const auto room = std::make_unique_for_overwrite<char[]>(kRoom);
+    for (size_t at = 0; at < kRoom; at += kPage) static_cast<volatile char*>(room.get())[at] = 0;
+}
 
 std::optional<Key> KeyOf(const SDL_Keysym& key) {
     switch (key.sym) {
@@ -67,6 +80,7 @@ GameWindow::GameWindow(const std::string& title, Vec2 size, Kind kind) {
     SDL_GL_SetSwapInterval(kind == Kind::Visible);
     SDL_StopTextInput();
     MeasureDrawable();
+    ReserveRoomForBackdrops();
 }
 
 GameWindow::~GameWindow() {
