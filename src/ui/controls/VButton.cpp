@@ -5,11 +5,13 @@
 #include "engine/scene/Fields.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
+#include "tutorial/GuideCompontent.h"
 
 namespace bellhop {
 namespace {
 constexpr float kLongestDrift = 10;
-}
+bool guideRanAtPress = false;
+}  // namespace
 
 void VButton::Describe(Fields& fields) {
     fields("downScale", downScale);
@@ -43,11 +45,14 @@ void VButton::OnPointerDown(const PointerEvent& event) {
     press.left = press.seconds;
     SoundMgr::Instance().PlaySound(soundId);
     downPos = event.position;
+    guideRanAtPress = GuideCompontent::Instance().Guideing();
 }
 
 void VButton::OnPointerUp(const PointerEvent& event) {
     overshoot.left = overshoot.seconds;
     settle.left = settle.seconds;
+    // A guide that has come up since the press would be left pointing at a screen that is gone.
+    if (!guideRanAtPress && GuideCompontent::Instance().Guideing()) return;
     if (Distance(event.position, downPos) < kLongestDrift) OnClick();
 }
 
