@@ -64,8 +64,8 @@ std::string Hindrance() {
     if (!atHome && !LevelRuns()) return "it is neither at home nor in a running level";
     if (TimerMgr::Instance().IsPause()) return "the timers are paused";
     if (!atHome) return fight.PauseTimer() ? "the level's clock stands" : "";
-    Object* button = Sight::Find("MainWin/btnLevelInfo");
-    return windows[0] == "MainWin" && !(button && Sight::TapPoint(*button)) ? "the level button is out of reach" : "";
+    Object* button = Sight::Find("MainWin/btnSet");
+    return windows[0] == "MainWin" && !(button && Sight::TapPoint(*button)) ? "the main screen is covered" : "";
 }
 
 }  // namespace
