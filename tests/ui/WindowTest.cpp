@@ -94,7 +94,11 @@ TEST_F(WindowTest, ADisposedWindowIsReleasedUnlessItIsOpenedAgainInTime) {
     RunSeconds(0.5f);
     EXPECT_TRUE(window);
     UIUtils::HideNetConect();
-    RunSeconds(0.5f);
+    // As long as its callbacks can run, its objects are there.
+    for (int frame = 0; frame < 30; ++frame) {
+        RunFrames(1);
+        EXPECT_TRUE(!window || window->GetObject());
+    }
     EXPECT_FALSE(window);
     EXPECT_EQ(Windows().PopPanel()->ChildCount(), 0);
 }

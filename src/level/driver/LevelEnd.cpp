@@ -208,6 +208,8 @@ void FightLogic::ResetTimer() {
 }
 
 void FightLogic::LeaveFight() {
+    // An event's window can lead here from a running level, whose guests would go on coming to the hotel view.
+    if (fighting) return OnExit();
     inFightScene = false;
     disco.Hide();
     WindowMgr::Instance().CloseWin(WinName::Fight);

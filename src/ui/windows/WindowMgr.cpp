@@ -86,10 +86,10 @@ void WindowMgr::DisposWin(std::string_view winName) {
 
 void WindowMgr::Forget(const std::string& winName) {
     std::shared_ptr<WindowBase> window = cacheWins.at(winName);
-    ResMgr::Instance().UnLoadInstance(window->GetObject());
     cacheWins.erase(winName);
-    // It may be on the call stack, so it lives until the next frame begins.
-    Engine::Post([window] {});
+    // It may be on the call stack, so it lives until the next frame begins. Its callbacks can run until then, so its
+    // objects stay as long.
+    Engine::Post([window] { ResMgr::Instance().UnLoadInstance(window->GetObject()); });
 }
 
 bool WindowMgr::HasShow(std::string_view winName) const {
