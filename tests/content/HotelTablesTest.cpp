@@ -4,6 +4,8 @@
 #include "core/tables/StringConfMgr.h"
 #include "core/util/VUtils.h"
 #include "engine/assets/Content.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Template.h"
 #include "progression/features/FunctionOpenCompontents.h"
 #include "progression/items/ItemConf.h"
 #include "progression/levels/LevelCompontents.h"
@@ -75,6 +77,17 @@ TEST_P(HotelTables, TheHotelRowIsComplete) {
         for (const std::string_view key : Split(group, ',')) ExpectPack(key), giftedLevels += 5;
     }
     EXPECT_EQ(giftedLevels, kMainLevels);
+}
+
+TEST_P(HotelTables, TheSideTrackHasTheHotelsScenery) {
+    // Below an inactive object, so that it stays as it was written.
+    Object* shelf = Object::Create("shelf");
+    shelf->SetActive(false);
+    const Object* track = Content::FindTemplate("SpurLevelWin")->Instantiate(shelf);
+    const std::string& scenery = Hotel().spurScenery;
+    EXPECT_TRUE(track->Find("fullScreen/" + scenery)) << scenery;
+    for (const std::string_view page : {"page1", "page2"})
+        EXPECT_TRUE(track->Find(Format("ScrollView/center/{}/imgIcon/scenery/{}", page, scenery))) << scenery;
 }
 
 TEST_P(HotelTables, InstallationsCoverEveryUpgradeLevel) {

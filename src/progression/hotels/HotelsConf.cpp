@@ -7,7 +7,7 @@ namespace bellhop {
 void HotelsConf::SetProperty(Cells& cells) {
     int nameId = 0;
     cells.Read(id, requirement, nameId, icon, spurIcon, reward, speed, scale, programkey, sceneDialog, passgifts,
-               goldid, chapterPassGifts);
+               goldid, chapterPassGifts, spurScenery);
     hotelName = Localized(nameId);
 }
 

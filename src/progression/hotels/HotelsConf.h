@@ -22,6 +22,7 @@ struct HotelsConf {
     std::string passgifts;         // the bundles for every five levels
     int goldid = 0;                // the item that is this hotel's gold
     std::string chapterPassGifts;  // the bundle for winning the requirement
+    std::string spurScenery;       // the side track's backdrop and roadside, by their name in SpurLevelWin
 };
 
 struct HotelsConfMgr final : TableManager<HotelsConf, HotelsConfMgr> {

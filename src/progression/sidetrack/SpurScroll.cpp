@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/Log.h"
 #include "engine/base/Time.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/ScrollView.h"
@@ -23,6 +24,17 @@ float StartAngleOf(int hotel) {
 
 }  // namespace
 
+void ShowScenery(Object& parent, const HotelsConf& hotel) {
+    bool found = false;
+    for (const auto& child : parent.Children()) {
+        const bool shown = child->Name() == hotel.spurScenery;
+        child->SetActive(shown);
+        found = found || shown;
+    }
+    if (!found)
+        Log::Error("table chapter, hotel {}: the side track has no scenery \"{}\"", hotel.id, hotel.spurScenery);
+}
+
 void SpurChapterLevelData::Init(Object* hotelRoot) {
     root = hotelRoot;
     for (int k = 0; k < std::ssize(levels); ++k) levels[k].Init(root->Require(Format("node{}", k)));
@@ -39,6 +51,7 @@ void SpurChapterLevelData::UpdateData(int chapterid) {
 
     const LevelCompontents& progress = LevelCompontents::Instance();
     UIExp::setSprite(root->Require<Image>("imgIcon"), hotel->spurIcon, true);
+    ShowScenery(*root->Require("imgIcon/scenery"), *hotel);
     for (int k = 0; k < std::ssize(levels); ++k) levels[k].UpdateData(chapterid, SpurLevelId(chapterid, k));
     root->Require("imgIcon/imgCar")->SetActive(chapterid == HotelOf(progress.curSpurlevel));
     root->Require("imgIcon/imgClear")->SetActive(hotel->requirement >= progress.GetChapterProgress(chapterid));

@@ -8,6 +8,11 @@
 
 namespace bellhop {
 
+struct HotelsConf;
+
+// Shows the child of `parent` that is named after the hotel's scenery, and hides the others.
+void ShowScenery(Object& parent, const HotelsConf& hotel);
+
 // One hotel's arc of the wheel: its picture, its start point and its twenty levels.
 class SpurChapterLevelData {
 public:
