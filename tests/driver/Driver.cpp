@@ -166,6 +166,7 @@ void Driver::Tap(Object& target) {
 }
 
 void Driver::TapScreen(Vec2 point) {
+    if (!options.gallery.empty()) gallery.BeforeTap(*this);
     Input::Press(kFinger, point);
     Input::Release(kFinger, point);
     Run(3.0f / Time::kFrameRate);

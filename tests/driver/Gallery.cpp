@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include <unistd.h>
+
 #include "driver/Driver.h"
 #include "driver/Sight.h"
 #include "engine/base/Time.h"
@@ -9,10 +11,17 @@
 #include "ui/windows/WinName.h"
 
 namespace bellhop {
+namespace {
+
+constexpr const char* kStartScreen = "LoginActiveWin";
+
+}  // namespace
 
 void Gallery::AfterFrame(Driver& driver) {
     const std::vector<std::string> windows = Sight::Windows();
-    const std::string top = windows.empty() ? "" : windows.back();
+    // The start-up screen is part of the start scene rather than a window that opens.
+    std::string top = windows.empty() ? "" : windows.back();
+    if (top.empty() && Sight::Find(kStartScreen)) top = kStartScreen;
     if (std::exchange(shown, top) != top) framesAtRest = 0;
     const Object* window = top.empty() ? nullptr : Sight::Find(top);
     if (!window || (framesAtRest == 0 && !Sight::IsAtRest(*window))) return;
@@ -25,7 +34,21 @@ void Gallery::AfterFrame(Driver& driver) {
     const int settled = (top == WinName::Fight ? 55 : 1) * Time::kFrameRate;
     if ((framesAtRest == 1 && !std::filesystem::exists(file)) ||
         (framesAtRest == settled && retaken.insert(file).second))
-        driver.Shot(file);
+        Save(driver, file);
+}
+
+void Gallery::BeforeTap(Driver& driver) {
+    if (framesAtRest == 0 || shown == WinName::Main || shown == WinName::Fight) return;
+    const std::string file = Format("{}/{}.png", folder, shown);
+    if (!tapped.insert(file).second) return;
+    retaken.insert(file);
+    Save(driver, file);
+}
+
+void Gallery::Save(Driver& driver, const std::string& file) {
+    const std::string part = Format("{}.{}.part", file, getpid());
+    driver.Shot(part);
+    std::filesystem::rename(part, file);
 }
 
 }  // namespace bellhop
