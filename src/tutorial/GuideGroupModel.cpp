@@ -114,6 +114,12 @@ void GuideGroupModel::Display() {
         Save();
         return GuideCompontent::Instance().OnGroupEnd();
     }
+    // The player may have opened the window that a step leads to before the step came up. It would wait for ever.
+    const std::string_view awaited = std::string_view(step.hideC.param).substr(0, step.hideC.param.find(','));
+    if (step.hideC.CheckCondition(GuideCondition::OnWinShow, awaited) && WindowMgr::Instance().HasShow(awaited)) {
+        DoEvt(step.showEvt);
+        return HideStep();
+    }
     if (step.hideC.condition == GuideCondition::OnClickScreen) {
         hole->SetClickScreen({this, &GuideGroupModel::OnClickScreen});
     } else if (step.hideC.condition == GuideCondition::OnShowedTime) {

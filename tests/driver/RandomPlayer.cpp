@@ -250,12 +250,16 @@ void AddRandomPlayCommands(Driver& driver) {
         const float seconds = words.Number();
         RandomPlayer monkey(driver, !words.Empty() && words.Word() == "trace");
         const double start = Time::Elapsed();
+        const int64_t firstFrame = Time::FrameCount();
+        // The time played is that of the frames run; moves of the clocks add none.
+        const auto frames = [&] { return static_cast<int>(Time::FrameCount() - firstFrame); };
         try {
             monkey.Play(seconds);
-        } catch (const CommandFailed&) {
-            if (!Engine::IsQuitting()) throw;
+        } catch (const CommandFailed& failure) {
+            if (!Engine::IsQuitting()) throw CommandFailed(Format("{} (after {} frames)", failure.what(), frames()));
         }
         answer.Set("seconds", static_cast<int>(Time::Elapsed() - start));
+        answer.Set("frames", frames());
         answer.Set("windows", Json::MakeArray(std::vector(monkey.WindowsSeen().begin(), monkey.WindowsSeen().end())));
     });
     driver.Add("recover", [&](Words&, Json&) { RandomPlayer(driver, false).Recover(); });
