@@ -1,9 +1,8 @@
 #include "level/entities/EntityMgr.h"
 
-#include <ranges>
-
 #include "core/util/VUtils.h"
 #include "engine/base/Log.h"
+#include "engine/base/Reversed.h"
 #include "engine/platform/Random.h"
 #include "level/facilities/Arena.h"
 #include "level/facilities/BathHouse.h"
@@ -81,7 +80,7 @@ void EntityMgr::ForEachPausable(F visit) {
     if (receptionist) visit(*receptionist);
     guests.NewestFirst(visit);
     taxis.NewestFirst(visit);
-    for (const auto& facility : hotelInstallations | std::views::reverse) visit(*facility);
+    for (const auto& facility : Reversed{hotelInstallations}) visit(*facility);
 }
 
 void EntityMgr::CreateCharacter() {
@@ -131,7 +130,7 @@ void EntityMgr::RecycleGuest(Guest& guest) {
 
 Guest* EntityMgr::GetGuestById(int id) const {
     // Guests of the last level may still be walking out under the same numbers.
-    for (Guest* guest : guests.Live() | std::views::reverse) {
+    for (Guest* guest : Reversed{guests.Live()}) {
         if (guest->id == id) return guest;
     }
     return nullptr;
@@ -231,11 +230,11 @@ void EntityMgr::HideOrderNum() {
 }
 
 void EntityMgr::PauseInstallationTime() {
-    for (const auto& facility : hotelInstallations | std::views::reverse) facility->PauseTime();
+    for (const auto& facility : Reversed{hotelInstallations}) facility->PauseTime();
 }
 
 void EntityMgr::ResumellationTime() {
-    for (const auto& facility : hotelInstallations | std::views::reverse) facility->ResumeTime();
+    for (const auto& facility : Reversed{hotelInstallations}) facility->ResumeTime();
 }
 
 void EntityMgr::CleanAllRoom() {
