@@ -119,7 +119,7 @@ std::string EntityMgr::GetGuestSpinePath(OrderType orderType) {
 
 void EntityMgr::CreateGuest(const GuestOrderConf& row) {
     Guest* pooled = guests.Reuse();
-    Guest& guest = pooled ? *pooled : *guests.Make();
+    Guest& guest = pooled ? *pooled : guests.Make();
     guest.id = ++actorIds;
     pooled ? guest.ReBuild(row) : guest.Init(row);
 }
@@ -253,7 +253,7 @@ void EntityMgr::CreatTaxi() {
         if (taxi->FreeSeats() > 0 && (waiting -= taxi->FreeSeats()) <= 0) return;
     }
     if (Taxi* pooled = taxis.Reuse()) return pooled->ReBuild();
-    if (const CarConf* row = HotelCar()) taxis.Make()->Init(*row);
+    if (const CarConf* row = HotelCar()) taxis.Make().Init(*row);
 }
 
 void EntityMgr::RecycleTaxi(Taxi& taxi) {
@@ -262,7 +262,7 @@ void EntityMgr::RecycleTaxi(Taxi& taxi) {
 
 void EntityMgr::CreatPrivateCar(Guest& guest) {
     if (PrivateCar* pooled = privateCars.Reuse()) return pooled->ReBuild(guest);
-    if (const CarConf* row = HotelCar()) privateCars.Make()->Init(*row, guest);
+    if (const CarConf* row = HotelCar()) privateCars.Make().Init(*row, guest);
 }
 
 void EntityMgr::RecyclePrivateCar(PrivateCar& car) {
