@@ -1,9 +1,8 @@
 #include "level/entities/EntityMgr.h"
 
-#include <ranges>
-
 #include "core/util/VUtils.h"
 #include "engine/base/Log.h"
+#include "engine/base/Reversed.h"
 #include "engine/platform/Random.h"
 #include "level/facilities/Arena.h"
 #include "level/facilities/BathHouse.h"
@@ -81,7 +80,7 @@ void EntityMgr::ForEachPausable(F visit) {
     if (receptionist) visit(*receptionist);
     guests.NewestFirst(visit);
     taxis.NewestFirst(visit);
-    for (const auto& facility : hotelInstallations | std::views::reverse) visit(*facility);
+    for (const auto& facility : Reversed{hotelInstallations}) visit(*facility);
 }
 
 void EntityMgr::CreateCharacter() {
@@ -120,7 +119,7 @@ std::string EntityMgr::GetGuestSpinePath(OrderType orderType) {
 
 void EntityMgr::CreateGuest(const GuestOrderConf& row) {
     Guest* pooled = guests.Reuse();
-    Guest& guest = pooled ? *pooled : *guests.Make();
+    Guest& guest = pooled ? *pooled : guests.Make();
     guest.id = ++actorIds;
     pooled ? guest.ReBuild(row) : guest.Init(row);
 }
@@ -131,7 +130,7 @@ void EntityMgr::RecycleGuest(Guest& guest) {
 
 Guest* EntityMgr::GetGuestById(int id) const {
     // Guests of the last level may still be walking out under the same numbers.
-    for (Guest* guest : guests.Live() | std::views::reverse) {
+    for (Guest* guest : Reversed{guests.Live()}) {
         if (guest->id == id) return guest;
     }
     return nullptr;
@@ -231,11 +230,11 @@ void EntityMgr::HideOrderNum() {
 }
 
 void EntityMgr::PauseInstallationTime() {
-    for (const auto& facility : hotelInstallations | std::views::reverse) facility->PauseTime();
+    for (const auto& facility : Reversed{hotelInstallations}) facility->PauseTime();
 }
 
 void EntityMgr::ResumellationTime() {
-    for (const auto& facility : hotelInstallations | std::views::reverse) facility->ResumeTime();
+    for (const auto& facility : Reversed{hotelInstallations}) facility->ResumeTime();
 }
 
 void EntityMgr::CleanAllRoom() {
@@ -254,7 +253,7 @@ void EntityMgr::CreatTaxi() {
         if (taxi->FreeSeats() > 0 && (waiting -= taxi->FreeSeats()) <= 0) return;
     }
     if (Taxi* pooled = taxis.Reuse()) return pooled->ReBuild();
-    if (const CarConf* row = HotelCar()) taxis.Make()->Init(*row);
+    if (const CarConf* row = HotelCar()) taxis.Make().Init(*row);
 }
 
 void EntityMgr::RecycleTaxi(Taxi& taxi) {
@@ -263,7 +262,7 @@ void EntityMgr::RecycleTaxi(Taxi& taxi) {
 
 void EntityMgr::CreatPrivateCar(Guest& guest) {
     if (PrivateCar* pooled = privateCars.Reuse()) return pooled->ReBuild(guest);
-    if (const CarConf* row = HotelCar()) privateCars.Make()->Init(*row, guest);
+    if (const CarConf* row = HotelCar()) privateCars.Make().Init(*row, guest);
 }
 
 void EntityMgr::RecyclePrivateCar(PrivateCar& car) {

@@ -24,7 +24,11 @@ public:
         return live.back();
     }
 
-    T* Make() { return live.emplace_back(all.emplace_back(std::make_unique<T>()).get()); }
+    T& Make() {
+        T& actor = *all.emplace_back(std::make_unique<T>());
+        live.emplace_back(&actor);
+        return actor;
+    }
 
     void Return(T& actor) {
         if (std::erase(live, &actor) > 0) resting.emplace_back(&actor);

@@ -6,7 +6,6 @@
 #include "level/scene/AttachControl.h"
 #include "level/staff/Character.h"
 #include "progression/upgrades/UpgradeCompontents.h"
-#include "tutorial/GuideCompontent.h"
 
 namespace bellhop {
 
@@ -98,8 +97,7 @@ void Kitchen::ClearPlate(int plate) {
     --makedFoodNum;
 }
 
-void Kitchen::OnThingMakeEnd() {
-    HotelInstallation::OnThingMakeEnd();  // NOLINT(bugprone-parent-virtual-call): it lays its own plates
+void Kitchen::LayMade() {
     --makingNum;
     for (int i = 0; i < std::ssize(foodTimes); ++i) {
         if (HoldsDish(i)) continue;
@@ -116,7 +114,6 @@ void Kitchen::OnThingMakeEnd() {
     } else if (chef) {
         chef->PlayAni(AniName::idle, true);
     }
-    GuideCompontent::Instance().AttachCondition(GuideCondition::OnFoodMaked, curOutPutId);
 }
 
 void Kitchen::OnPause() {

@@ -27,7 +27,7 @@ public:
 private:
     void OnCreate() override;
     void PlayWork() override;
-    void OnThingMakeEnd() override;
+    void LayMade() override;
     void GetMakedFood() override;
     void CreateChef();
     void AskForIngredient();

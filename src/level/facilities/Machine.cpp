@@ -55,11 +55,14 @@ void Machine::MakeFood(Action action) {
 
 void Machine::OnThingMakeEnd() {
     HotelInstallation::OnThingMakeEnd();
-    if (thingModel->autoMake) {
-        ShowPlate(makedFoodNum++, true);
-        if (makedFoodNum < GetMakeNum()) MakeFood();
-    }
+    LayMade();
     GuideCompontent::Instance().AttachCondition(GuideCondition::OnFoodMaked, curOutPutId);
+}
+
+void Machine::LayMade() {
+    if (!thingModel->autoMake) return;
+    ShowPlate(makedFoodNum++, true);
+    if (makedFoodNum < GetMakeNum()) MakeFood();
 }
 
 void Machine::GetMakedFood() {

@@ -23,6 +23,8 @@ protected:
     void OnCreate() override;
     void PlayWork() override;
     void OnThingMakeEnd() override;
+    // Puts what has just been made on a plate.
+    virtual void LayMade();
     void ShowPlate(int index, bool shown);
     void HideAllPlates();
     // Takes one off the plates.

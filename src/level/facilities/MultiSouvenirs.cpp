@@ -1,8 +1,7 @@
 #include "level/facilities/MultiSouvenirs.h"
 
-#include <ranges>
-
 #include "engine/base/Log.h"
+#include "engine/base/Reversed.h"
 #include "engine/platform/Random.h"
 #include "level/guests/Guest.h"
 #include "level/scene/AttachControl.h"
@@ -98,7 +97,7 @@ void MultiSouvenirs::MakeFood(Action action) {
     const Guest* buyer = counter ? counter->GetCurReadyGuest() : nullptr;
     for (const SouvenirsRowData& row : souvenirsList) {
         if (!buyer || row.id != buyer->CurNeedId()) continue;
-        for (const SouvenirsColData& place : row.child | std::views::reverse) {
+        for (const SouvenirsColData& place : Reversed{row.child}) {
             if (!place.root->IsActiveSelf()) continue;
             place.root->SetActive(false);
             break;

@@ -1,10 +1,9 @@
 #include "level/scene/SceneControl.h"
 
-#include <ranges>
-
 #include "core/sound/SoundMgr.h"
 #include "engine/animation/Animator.h"
 #include "engine/base/Format.h"
+#include "engine/base/Reversed.h"
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
@@ -112,7 +111,7 @@ void SceneControl::Update() {
     const WindowMgr& windows = WindowMgr::Instance();
     if (GuideCompontent::Instance().Guideing()) return;
     if (fight.InFighScene() && (fight.Pause() || !fight.Fighting())) return;
-    for (const Touch& touch : Input::Touches() | std::views::reverse) {
+    for (const Touch& touch : Reversed{Input::Touches()}) {
         if (touch.phase != TouchPhase::Began) continue;
         if (windows.PopPanelHasChildShow()) return;
         if (fight.InFighScene()) {
