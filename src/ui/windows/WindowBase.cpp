@@ -94,6 +94,7 @@ void WindowBase::Show() {
     hideBackWin.clear();
     HoldShield(true);
     isShow = true;
+    ++WindowMgr::Instance().showCount;
     if (isLoaded) OnWinInit();
 }
 
