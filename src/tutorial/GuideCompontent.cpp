@@ -94,12 +94,20 @@ void GuideCompontent::AttachCondition(GuideCondition condition, std::string_view
     if (curGroup) curGroup->Attach(condition, param);
     // A group that comes up while another runs stays in its list, for a later report.
     if (Guideing()) return;
+    if (const GuideJsonInfo* group = GroupStartingOn(condition, param)) StartGroup(group->name);
+}
+
+bool GuideCompontent::WouldStart(GuideCondition condition, std::string_view param) const {
+    return swith && sorted && !Guideing() && waitGuideConditions.empty() && GroupStartingOn(condition, param);
+}
+
+// A free group before the head of the main line.
+const GuideCompontent::GuideJsonInfo* GuideCompontent::GroupStartingOn(GuideCondition condition,
+                                                                       std::string_view param) const {
     const auto startsNow = [=](const GuideJsonInfo& info) { return info.StartsOn(condition, param); };
-    if (const auto free = std::ranges::find_if(totalFreeGuideSteps, startsNow); free != totalFreeGuideSteps.end()) {
-        StartGroup(free->name);
-    } else if (!totalGuideSteps.empty() && startsNow(totalGuideSteps.front())) {
-        StartGroup(totalGuideSteps.front().name);
-    }
+    if (const auto free = std::ranges::find_if(totalFreeGuideSteps, startsNow); free != totalFreeGuideSteps.end())
+        return &*free;
+    return !totalGuideSteps.empty() && startsNow(totalGuideSteps.front()) ? &totalGuideSteps.front() : nullptr;
 }
 
 void GuideCompontent::StartGroup(const std::string& name) {

@@ -29,6 +29,8 @@ public:
 
     // A group is loading or running.
     bool Guideing() const { return loads > 0 || curGroup; }
+    // A report of this, made now, would start a group.
+    bool WouldStart(GuideCondition condition, std::string_view param) const;
     GuideGroupModel* CurGroup() const { return curGroup; }
     bool HasComplate(std::string_view groupname) const;
     // Records every group of the main line before the one of that name.
@@ -49,6 +51,7 @@ private:
         bool free = false;
     };
 
+    const GuideJsonInfo* GroupStartingOn(GuideCondition condition, std::string_view param) const;
     void ReadList(const TextAsset* file);
     void SortList();
     void StartGroup(const std::string& name);

@@ -1,10 +1,16 @@
+#include <climits>
+
 #include "liveevents/league/LeagueCompontent.h"
 #include "offers/OffersTest.h"
+#include "progression/player/GlobCompontents.h"
 
 namespace bellhop {
 namespace {
 
+using testing::Contains;
+using testing::Each;
 using testing::ElementsAre;
+using testing::Ge;
 
 TEST(LeagueTiers, ThePlaceTheTicketAndTheDaysAwayMoveTheTier) {
     LeagueRankConf tier;
@@ -100,6 +106,25 @@ TEST_F(LeagueTest, ADamagedTierAndBoardAreReplaced) {
     EXPECT_EQ(league.CurRank(), 1);
     EXPECT_EQ(league.ScoreRank.size(), 4u);
     EXPECT_TRUE(league.MyRank);
+}
+
+// A hand-edited save holds the largest number in the counters that grow by themselves; they stay there.
+TEST_F(LeagueTest, SavedCountersStopAtTheTopInsteadOfWrappingRound) {
+    SaveDay("a+2147483647+1-MyName+2147483640+2-b+70+3-c+10+4", "20260303000000");
+    const std::string counters[] = {"lgrbolt", "TotalConsumRMB", "levelfailnum_11"};
+    for (const std::string& key : counters) Prefs::SetInt(key, INT_MAX);
+    Begin();
+    league.AddScore(TargetTpye::Like, 85);
+    Clock::Advance(3600);
+    league.UpdateRanks(false, true, false);
+    GlobCompontents::Instance().SetConsumRMB(6);
+    LevelCompontents::Instance().SaveLevelFailNum(1);
+
+    for (const std::string& key : counters) EXPECT_EQ(Prefs::GetInt(key), INT_MAX) << key;
+    EXPECT_EQ(league.MyRank->score, INT_MAX);
+    EXPECT_EQ(league.MyRank->currank, 1);
+    EXPECT_THAT(Column(&RankData::score), Each(Ge(0)));
+    EXPECT_THAT(Column(&RankData::score), Contains(INT_MAX).Times(2));
 }
 
 }  // namespace

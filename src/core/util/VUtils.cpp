@@ -1,5 +1,9 @@
 #include "core/util/VUtils.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+
 #include "engine/base/Log.h"
 #include "engine/platform/Random.h"
 
@@ -20,3 +24,11 @@ void ReportShortList(std::string_view what, int index, size_t size) {
 }
 
 }  // namespace bellhop::VUtils
+
+namespace bellhop {
+
+int SumCounts(int held, int added) {
+    return static_cast<int>(std::clamp<int64_t>(int64_t{held} + added, 0, INT_MAX));
+}
+
+}  // namespace bellhop

@@ -16,6 +16,10 @@ void ReportShortList(std::string_view what, int index, size_t size);
 
 }  // namespace VUtils
 
+// A count or a balance with an amount added, kept between 0 and INT_MAX: what a save, a mail or a peer has put in
+// either must not wrap it round.
+int SumCounts(int held, int added);
+
 // An entry of a list that came from a table. Past its ends the answer is neutral, with an error that names `what`.
 template <class T>
 T EntryOf(const std::vector<T>& list, int index, std::string_view what) {

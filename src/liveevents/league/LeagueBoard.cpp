@@ -4,6 +4,7 @@
 #include "core/save/DataUtils.h"
 #include "core/save/PlayerBaseData.h"
 #include "core/timers/TimeUtils.h"
+#include "core/util/VUtils.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Random.h"
 #include "liveevents/EventSupport.h"
@@ -104,7 +105,7 @@ DateTime LeagueCompontent::SimulatedUntil() const {
 }
 
 void LeagueCompontent::AddScore(TargetTpye target, int count) {
-    if (OpenStatus && target == curConf->target && HasTimeLeft()) MyRank->score += count;
+    if (OpenStatus && target == curConf->target && HasTimeLeft()) MyRank->score = SumCounts(MyRank->score, count);
 }
 
 void LeagueCompontent::UpdateRanks(bool self, bool online, bool first) {
@@ -119,7 +120,8 @@ void LeagueCompontent::UpdateRanks(bool self, bool online, bool first) {
     for (int step = 0; step < steps; ++step) {
         if (step > 0) SortScoreRank(true);
         if (burst) {
-            DataUtils::SaveData(PlayerPrefsKey::LeagueRobotOnlineTimes, ++robotOnlineTimes);
+            robotOnlineTimes = SumCounts(robotOnlineTimes, 1);
+            DataUtils::SaveData(PlayerPrefsKey::LeagueRobotOnlineTimes, robotOnlineTimes);
             burst = robotOnlineTimes <= robots.maxBursts;
         }
         StepRobots(first && step == 0 ? 0 : robots.alwaysMoving, burst);
@@ -134,7 +136,8 @@ void LeagueCompontent::StepRobots(int mustcount, bool burst) {
     mustcount = std::max(mustcount, 0);
     for (int rested = 0; rested < robots.resting && std::ssize(moving) > mustcount; ++rested)
         moving.erase(moving.begin() + Random::Range(mustcount, static_cast<int>(moving.size())));
-    for (const Entry& robot : moving) robot->score += Draw(burst ? robots.burst : robots.ordinary);
+    for (const Entry& robot : moving)
+        robot->score = SumCounts(robot->score, Draw(burst ? robots.burst : robots.ordinary));
 }
 
 void LeagueCompontent::SortScoreRank(bool olnySort) {

@@ -8,6 +8,7 @@
 #include "core/tables/GlobalConfMgr.h"
 #include "core/tables/StringConfMgr.h"
 #include "core/timers/TimeUtils.h"
+#include "core/util/VUtils.h"
 #include "engine/base/Log.h"
 #include "host/analytics/DataCollectMgr.h"
 #include "liveevents/tasks/TaskComponent.h"
@@ -31,11 +32,6 @@ const ItemConf* RowOf(int id) {
     return row;
 }
 
-// Amounts also come from outside, in mail and in the server's copy, and must not wrap a balance round.
-int Sum(int held, int added) {
-    return static_cast<int>(std::clamp<int64_t>(int64_t{held} + added, 0, INT_MAX));
-}
-
 // Minutes are added to what is left of a running period, and otherwise count from now.
 DateTime Extended(std::string_view savedEnd, int minutes) {
     return std::max(TimeUtils::GetCurrentTime(), TimeUtils::StringToDateTime(savedEnd)).AddMinutes(minutes);
@@ -56,7 +52,7 @@ void ItemComponent::InitData() {
         const int initial = row.id == ItemId::SpurTicket ? GlobalConfMgr::Instance().MaxSpurTicket() : 0;
         const int count =
             items.Set(row.id, DataUtils::GetIntDataWithParam(PlayerPrefsKey::CommonItem, row.id, initial));
-        if (row.type == ItemType::MaxEnergy) maxEnergy = Sum(maxEnergy, count);
+        if (row.type == ItemType::MaxEnergy) maxEnergy = SumCounts(maxEnergy, count);
     }
     Got = DataUtils::GetIntData(PlayerPrefsKey::DIAMONDS);
     Energy = DataUtils::GetIntData(PlayerPrefsKey::ENERGY, baseEnergy);
@@ -71,7 +67,7 @@ void ItemComponent::SetCount(int id, int count) {
 void ItemComponent::AddItemNum(int id, int num) {
     const ItemConf* row = RowOf(id);
     if (!row) return;
-    const auto count = [&] { SetCount(id, Sum(GetItemNum(id), num)); };
+    const auto count = [&] { SetCount(id, SumCounts(GetItemNum(id), num)); };
     switch (row->type) {
         case ItemType::Booster:
             count();
@@ -90,7 +86,7 @@ void ItemComponent::AddItemNum(int id, int num) {
             break;
         }
         case ItemType::MaxEnergy:
-            maxEnergy = Sum(maxEnergy, num);
+            maxEnergy = SumCounts(maxEnergy, num);
             AddMoney(ItemId::Energy, num);
             count();
             break;
@@ -107,7 +103,7 @@ void ItemComponent::AddFragments(const ItemConf& fragment, int num) {
     const int setSize = fragment.SetSize();
     if (setSize <= 0)
         return Log::Error("table item, row {}: a fragment's id must give the size of its set", fragment.id);
-    const int held = Sum(GetItemNum(fragment.id), num);
+    const int held = SumCounts(GetItemNum(fragment.id), num);
     if (held < setSize || !RowOf(fragment.WholeItem())) return SetCount(fragment.id, held);
     AddItemNum(fragment.WholeItem(), held / setSize);
     SetCount(fragment.id, held % setSize);
@@ -133,12 +129,12 @@ void ItemComponent::SubItem(int id, int num) {
 void ItemComponent::AddMoney(int id, int num) {
     if (num == 0) return;
     if (id == ItemId::Gold) {
-        SetGold(Sum(Gold(), num));
+        SetGold(SumCounts(Gold(), num));
     } else if (id == ItemId::Diamond) {
-        DataUtils::SaveData(PlayerPrefsKey::DIAMONDS, Got = Sum(Got, num));
+        DataUtils::SaveData(PlayerPrefsKey::DIAMONDS, Got = SumCounts(Got, num));
         TaskComponent::Instance().TaskComplate(TaskType::Task5, id, num);
     } else if (id == ItemId::Energy) {
-        Energy = std::min(maxEnergy, Sum(Energy, num));
+        Energy = std::min(maxEnergy, SumCounts(Energy, num));
         DataUtils::SaveData(PlayerPrefsKey::ENERGY, Energy);
         if (IsMaxEnergy()) SetNextUpdateTime("");
     }

@@ -1,6 +1,7 @@
 #include "progression/levels/LevelCompontents.h"
 
 #include "core/save/DataUtils.h"
+#include "core/util/VUtils.h"
 #include "core/tables/GlobalConfMgr.h"
 #include "core/timers/TimeUtils.h"
 #include "core/timers/TimerMgr.h"
@@ -155,7 +156,7 @@ void LevelCompontents::OnRequirementWon() {
 }
 
 void LevelCompontents::SaveLevelFailNum(int num) {
-    const int losses = num <= 0 ? 0 : GetLevelFailNum() + num;
+    const int losses = num <= 0 ? 0 : SumCounts(GetLevelFailNum(), num);
     DataUtils::SaveData(PlayerPrefsKey::LevelFailNum, curChapter, losses);
     DataUtils::SaveData(PlayerPrefsKey::LastFightResult, losses);
 }

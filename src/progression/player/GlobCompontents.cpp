@@ -97,7 +97,7 @@ int GlobCompontents::GetTotalConsumRMB() const {
 }
 
 void GlobCompontents::SetConsumRMB(int num) {
-    DataUtils::SaveData(PlayerPrefsKey::TotalConsumRMB, GetTotalConsumRMB() + num);
+    DataUtils::SaveData(PlayerPrefsKey::TotalConsumRMB, SumCounts(GetTotalConsumRMB(), num));
 }
 
 bool GlobCompontents::HasPay(int time, bool mOrh) const {

@@ -6,6 +6,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "tutorial/GuideCompontent.h"
+#include "ui/windows/WindowMgr.h"
 
 namespace bellhop {
 namespace {
@@ -46,6 +47,7 @@ void VButton::OnPointerDown(const PointerEvent& event) {
     SoundMgr::Instance().PlaySound(soundId);
     downPos = event.position;
     guideRanAtPress = GuideCompontent::Instance().Guideing();
+    showsAtPress = WindowMgr::Instance().ShowCount();
 }
 
 void VButton::OnPointerUp(const PointerEvent& event) {
@@ -53,6 +55,8 @@ void VButton::OnPointerUp(const PointerEvent& event) {
     settle.left = settle.seconds;
     // A guide that has come up since the press would be left pointing at a screen that is gone.
     if (!guideRanAtPress && GuideCompontent::Instance().Guideing()) return;
+    // So would a window: the release would open another over it, or act behind it.
+    if (WindowMgr::Instance().ShowCount() != showsAtPress) return;
     if (Distance(event.position, downPos) < kLongestDrift) OnClick();
 }
 

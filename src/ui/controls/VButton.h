@@ -46,6 +46,7 @@ private:
     Phase overshoot;
     Phase settle;
     Vec2 downPos;
+    int showsAtPress = 0;
     Signal<> clickBack;
 };
 

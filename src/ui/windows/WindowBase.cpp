@@ -94,6 +94,7 @@ void WindowBase::Show() {
     hideBackWin.clear();
     HoldShield(true);
     isShow = true;
+    ++WindowMgr::Instance().showCount;
     if (isLoaded) OnWinInit();
 }
 
@@ -109,13 +110,17 @@ void WindowBase::OnWinInit() {
     if (!stillShowing()) return;
     GuideCompontent::Instance().AttachCondition(GuideCondition::OnWinShow, winName);
     EvtManager::Instance().DispatchEvent(EvtName::OnWinShow, {winName});
-    if (stillShowing()) DoShowAni();
+    if (!stillShowing()) return;
+    // A guide that comes up at the end of the clip would otherwise find the player gone, or behind another window.
+    if (GuideCompontent::Instance().WouldStart(GuideCondition::OnWinShowEnd, winName)) HoldShield(true);
+    DoShowAni();
 }
 
 void WindowBase::Hide() {
     isShow = false;
     RemoveSecondsUpdateTimer();
     if (!isLoaded) return;
+    HoldShield(false);
     RemoveAllListener();
     OnHide();
     DoHideAni();
@@ -144,7 +149,13 @@ void WindowBase::DoShowAni() {
     closing = false;
     if (!showAniName.empty() && aniWin->Play(showAniName)) return;
     if (aniWin && !hideAniName.empty()) aniWin->Stop();
+    EndShowAni();
+}
+
+// The guide, if one comes, raises its own shield before this one falls.
+void WindowBase::EndShowAni() {
     OnShowAniComplate();
+    if (isShow) HoldShield(false);
 }
 
 void WindowBase::DoHideAni() {
@@ -155,7 +166,7 @@ void WindowBase::DoHideAni() {
 }
 
 void WindowBase::OnAniComplate() {
-    closing ? OnHideAniComplate() : OnShowAniComplate();
+    closing ? OnHideAniComplate() : EndShowAni();
 }
 
 void WindowBase::OnShowAniComplate() {

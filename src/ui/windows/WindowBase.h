@@ -94,6 +94,7 @@ private:
     void OnWinLoaded(Object* instance);
     void OnWinInit();
     void DoShowAni();
+    void EndShowAni();
     void DoHideAni();
     void OnAniComplate();
     void HoldShield(bool hold);

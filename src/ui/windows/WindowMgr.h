@@ -37,6 +37,8 @@ public:
     bool PopPanelHasChildShow() const;
 
     bool CanClick() const { return shieldNum == 0; }
+    // Goes up whenever a window starts to show. A press that sees it change before its release was covered.
+    int ShowCount() const { return showCount; }
     // False raises the shield and true lowers it. Every raise needs its one lower; see also InputShield.
     void SetClickStatus(bool enable);
 
@@ -67,6 +69,7 @@ private:
     Ref<Object> tipPanel;
     Ref<Object> shieldPanel;
     int shieldNum = 0;
+    int showCount = 0;
 };
 
 // One raise of the input shield that cannot be lowered twice, nor outlive its holder.
