@@ -4,6 +4,7 @@
 #include "core/tables/GlobalConfMgr.h"
 #include "core/timers/TimeUtils.h"
 #include "core/util/StringUtils.h"
+#include "core/util/VUtils.h"
 #include "engine/base/Log.h"
 #include "progression/rewards/GiftPackConf.h"
 #include "progression/rewards/Rewards.h"
@@ -53,7 +54,7 @@ void WatchAdCompontents::SetLastGift() {
 
 bool WatchAdCompontents::CheckUpdateProgress() {
     if (nextRefreshTime >= TimeUtils::GetCurrentTime()) return false;
-    if (progress > 0 && progress == StepCount()) DataUtils::SaveData(Key::WatchAdCicleNum, Cycle() + 1);
+    if (progress > 0 && progress == StepCount()) DataUtils::SaveData(Key::WatchAdCicleNum, SumCounts(Cycle(), 1));
     SetProgress(0);
     SetLastGift();
     nextRefreshTime = TimeUtils::GetDay(1);

@@ -2,6 +2,7 @@
 
 #include "core/save/DataUtils.h"
 #include "core/timers/TimeUtils.h"
+#include "core/util/VUtils.h"
 #include "engine/base/Log.h"
 #include "progression/features/FunctionOpenCompontents.h"
 #include "progression/features/RedPointCompontents.h"
@@ -68,7 +69,8 @@ bool ComeBackCompontent::HasReward() const {
 }
 
 void ComeBackCompontent::OnPassLevel() {
-    if (IsOnOffer(ComeBackGift::Challenge)) DataUtils::SaveData(Key::ComeBackPassLevelNum, CurPassLevelNum() + 1);
+    if (IsOnOffer(ComeBackGift::Challenge))
+        DataUtils::SaveData(Key::ComeBackPassLevelNum, SumCounts(CurPassLevelNum(), 1));
 }
 
 void ComeBackCompontent::OnReceved(ComeBackGift kind) {

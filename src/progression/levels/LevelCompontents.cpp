@@ -1,10 +1,10 @@
 #include "progression/levels/LevelCompontents.h"
 
 #include "core/save/DataUtils.h"
-#include "core/util/VUtils.h"
 #include "core/tables/GlobalConfMgr.h"
 #include "core/timers/TimeUtils.h"
 #include "core/timers/TimerMgr.h"
+#include "core/util/VUtils.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Random.h"
 #include "host/analytics/DataCollectMgr.h"
