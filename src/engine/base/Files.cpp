@@ -38,7 +38,7 @@ void Write(const std::string& path, std::string_view content, Access access) {
     if (good && std::rename(draft.c_str(), path.c_str()) == 0) return;
     const std::string reason = std::strerror(errno);
     if (file >= 0) unlink(draft.c_str());
-    throw std::runtime_error(Format("cannot write {}: {}", path, reason));
+    throw WriteError(Format("cannot write {}: {}", path, reason));
 }
 
 }  // namespace bellhop::Files

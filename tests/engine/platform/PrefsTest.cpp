@@ -111,7 +111,7 @@ TEST_F(PrefsTest, AFolderThatIsTakenOrUnwritableIsRefused) {
     Prefs::Open(folder.Path());
     EXPECT_THAT([this] { Prefs::Open(folder.Path()); }, ThrowsMessage<std::runtime_error>(HasSubstr("another game")));
     EXPECT_THAT([this] { Prefs::Open(folder / "save.db/below"); },
-                ThrowsMessage<std::runtime_error>(HasSubstr("cannot write")));
+                ThrowsMessage<Files::WriteError>(HasSubstr("cannot make the data folder")));
 }
 
 }  // namespace
