@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include "app/Game.h"
 #include "core/save/DataUtils.h"
@@ -90,13 +91,18 @@ TEST_F(FullDiskTest, PlayGoesOnUnsavedAndEverythingIsSavedOnceThereIsRoom) {
     EXPECT_EQ(Prefs::GetInt("gold"), 4321);
 }
 
-enum class Trouble { UnderAFile, FullWhenFresh, FullWithASave };
+enum class Trouble { ReadOnly, UnderAFile, FullWhenFresh, FullWithASave };
 
 struct UnwritableFolderTest : GameTest, testing::WithParamInterface<Trouble> {};
 
 TEST_P(UnwritableFolderTest, StopsTheStartNamingTheFolderAndKeepsTheSave) {
     Files::Write(dataDir / "file", "");
     const std::string folder = dataDir / (GetParam() == Trouble::UnderAFile ? "file/data" : "other");
+    if (GetParam() == Trouble::ReadOnly) {
+        if (geteuid() == 0) GTEST_SKIP() << "a mode does not stop root";
+        fs::create_directory(folder);
+        fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+    }
     if (GetParam() == Trouble::FullWithASave) {
         Prefs::Commit();
         fs::copy(dataDir.Path(), folder);
@@ -124,7 +130,8 @@ TEST_P(UnwritableFolderTest, StopsTheStartNamingTheFolderAndKeepsTheSave) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, UnwritableFolderTest,
-                         testing::Values(Trouble::UnderAFile, Trouble::FullWhenFresh, Trouble::FullWithASave));
+                         testing::Values(Trouble::ReadOnly, Trouble::UnderAFile, Trouble::FullWhenFresh,
+                                         Trouble::FullWithASave));
 
 }  // namespace
 }  // namespace bellhop
