@@ -4,6 +4,7 @@
 #include "host/analytics/DataCollectMgr.h"
 #include "level/boosters/LevelItemConf.h"
 #include "level/driver/FightLogic.h"
+#include "level/ending/ResultLines.h"
 #include "level/entities/EntityMgr.h"
 #include "level/scene/LevelMgr.h"
 #include "level/staff/Character.h"
@@ -165,6 +166,8 @@ void FightLogic::ChangeOutDataOnVictory() {
     const int golds = LevelCompontents::Instance().golds;
     const int total = golds + DressedCompontents::Instance().ResultBonus(golds);
     ItemComponent::Instance().AddItemNum(ItemId::Gold, total);
+    // The bonus lines are settled in the frame of the win, so that they are saved with it.
+    ResultLines::PayForWin();
     const LevelCompontents& level = LevelCompontents::Instance();
     if (level.IsSpurLevel) return;
     TaskComponent& tasks = TaskComponent::Instance();
