@@ -18,6 +18,7 @@
 #include "progression/items/ItemConf.h"
 #include "progression/levels/LevelCompontents.h"
 #include "progression/outfits/DressedCompontents.h"
+#include "progression/sidetrack/SpurReward.h"
 #include "ui/windows/WinName.h"
 #include "ui/windows/WindowMgr.h"
 
@@ -166,10 +167,10 @@ void FightLogic::ChangeOutDataOnVictory() {
     const int golds = LevelCompontents::Instance().golds;
     const int total = golds + DressedCompontents::Instance().ResultBonus(golds);
     ItemComponent::Instance().AddItemNum(ItemId::Gold, total);
-    // The bonus lines are settled in the frame of the win, so that they are saved with it.
+    // The bonus lines, and a side level's reward, are settled in the frame of the win, so that they are saved with it.
     ResultLines::PayForWin();
     const LevelCompontents& level = LevelCompontents::Instance();
-    if (level.IsSpurLevel) return;
+    if (level.IsSpurLevel) return SpurReward::OweForWin();
     TaskComponent& tasks = TaskComponent::Instance();
     tasks.TaskComplate(TaskType::Task14, level.curChapter, total);
     tasks.TaskComplate(TaskType::Task5, ItemId::Gold, total);
