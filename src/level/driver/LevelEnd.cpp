@@ -14,6 +14,7 @@
 #include "liveevents/tasks/TaskComponent.h"
 #include "liveevents/winstreak/WinStreakComponent.h"
 #include "offers/giftbags/GiftBagCompontent.h"
+#include "progression/hotels/HotelUnlockWin.h"
 #include "progression/items/ItemComponent.h"
 #include "progression/items/ItemConf.h"
 #include "progression/levels/LevelCompontents.h"
@@ -167,10 +168,12 @@ void FightLogic::ChangeOutDataOnVictory() {
     const int golds = LevelCompontents::Instance().golds;
     const int total = golds + DressedCompontents::Instance().ResultBonus(golds);
     ItemComponent::Instance().AddItemNum(ItemId::Gold, total);
-    // The bonus lines, and a side level's reward, are settled in the frame of the win, so that they are saved with it.
+    // The bonus lines, a side level's reward and a finished hotel's gifts are shown by windows that come later, but
+    // are paid, or owed, in this frame, so that they are saved with the win.
     ResultLines::PayForWin();
     const LevelCompontents& level = LevelCompontents::Instance();
     if (level.IsSpurLevel) return SpurReward::OweForWin();
+    HotelUnlockWin::GrantPassGifts();
     TaskComponent& tasks = TaskComponent::Instance();
     tasks.TaskComplate(TaskType::Task14, level.curChapter, total);
     tasks.TaskComplate(TaskType::Task5, ItemId::Gold, total);
