@@ -92,7 +92,7 @@ void AddPlaying(Driver& driver) {
     });
     driver.Add("type", [&](Words& words, Json&) { Input::Type(words.Rest()), driver.Frame(); });
     driver.Add("erase", [&](Words& words, Json&) {
-        for (float left = words.Number(); left > 0; --left) Input::PressKey(Key::Backspace);
+        for (int left = static_cast<int>(words.Number()); left > 0; --left) Input::PressKey(Key::Backspace);
         driver.Frame();
     });
     driver.Add("fill", [&](Words& words, Json&) {

@@ -23,4 +23,8 @@ public:
 // WriteError, naming the file.
 void Write(const std::string& path, std::string_view content, Access access = Access::Public);
 
+// A new empty folder among the temporary files, its name made of `prefix` and six random characters. Throws
+// std::runtime_error, naming it.
+std::string MakeTempFolder(std::string_view prefix);
+
 }  // namespace bellhop::Files

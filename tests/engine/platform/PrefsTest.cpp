@@ -27,6 +27,7 @@ struct PrefsTest : testing::Test {
 
 TEST_F(PrefsTest, KeysKeepTheirTypeAndTheDeviceIdOutlivesAWipe) {
     Prefs::Open(folder.Path());
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the id it refers to is read again after a reopen
     const std::string device = Prefs::DeviceId();
     Prefs::SetInt("number", -7);
     Prefs::SetString("digits", "12");
