@@ -16,6 +16,7 @@
 #include "engine/platform/Prefs.h"
 #include "engine/scene/Scene.h"
 #include "host/bridge/QEVSDKCallBack.h"
+#include "liveevents/league/LeagueCompontent.h"
 #include "offers/mail/MailData.h"
 #include "server/GameDataApi.h"
 #include "support/Frames.h"
@@ -34,10 +35,23 @@ void ReadReply(const std::string& input) {
     MailServerData::Parse(input, kMailDataKey);
 }
 
-// Then every feature loads what was merged, and the copy is made again.
+// The features load their keys once in a game. For each input to be a first start, what the last one left behind and
+// loading would not replace goes first.
+void ForgetLastStart() {
+    LeagueCompontent& league = LeagueCompontent::Instance();
+    league.ScoreRank.clear();
+    league.MyRank = nullptr;
+    league.OpenStatus = false;
+    league.curConf = nullptr;
+    league.curRankConf = nullptr;
+}
+
+// The copy as the server's reply brings it; then every feature loads what was merged, and the copy is made again.
 void ReadSave(const std::string& input) {
     Prefs::DeleteAll();
-    ReadReply(Json::MakeObject().Set("code", "0").Set("data", Json::MakeObject().Set("PlayerSaveData", input)).Dump());
+    ForgetLastStart();
+    const Json data = Json::MakeObject().Set("PlayerSaveData", input);
+    DataUtils::OnSyncEnd(true, Json::MakeObject().Set("code", "0").Set("data", data).Dump());
     DataUtils::InitCompontentsData();
     DataUtils::GetUpLoadData(true);
 }
