@@ -83,13 +83,19 @@ void ReadTable(const std::string& input) {
     }
 }
 
+// A record that the server has stored is read back as it was sent.
 void ReadRequest(const std::string& input) {
     static GameDataApi api(":memory:", Settings::Current().secretKey);
+    const Json sent = Json::Parse(input).value_or(Json());
+    const std::string key = sent["key"].AsString(input);
     for (const std::string& data : {input, Encrypted(input)}) {
-        const GameDataApi::Form form{{"data", data}, {"open_id", input}, {"key", input}};
-        for (const Json& reply : {api.SaveData(form), api.UpdateUseStatus(form), api.GetData(form)}) {
+        const GameDataApi::Form form{{"data", data}, {"open_id", sent["open_id"].AsString(input)}, {"key", key}};
+        const Json saved = api.SaveData(form);
+        const Json read = api.GetData(form);
+        for (const Json& reply : {saved, api.UpdateUseStatus(form), read}) {
             if (!Json::Parse(reply.Dump())) std::abort();
         }
+        if (saved["code"] == Json("0") && read["data"][key] != sent["value"]) std::abort();
     }
 }
 
