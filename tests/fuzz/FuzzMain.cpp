@@ -16,6 +16,7 @@
 #include "engine/platform/Prefs.h"
 #include "engine/scene/Scene.h"
 #include "host/bridge/QEVSDKCallBack.h"
+#include "liveevents/league/LeagueCompontent.h"
 #include "offers/mail/MailData.h"
 #include "server/GameDataApi.h"
 #include "support/Frames.h"
@@ -34,10 +35,23 @@ void ReadReply(const std::string& input) {
     MailServerData::Parse(input, kMailDataKey);
 }
 
-// Then every feature loads what was merged, and the copy is made again.
+// The features load their keys once in a game. For each input to be a first start, what the last one left behind and
+// loading would not replace goes first.
+void ForgetLastStart() {
+    LeagueCompontent& league = LeagueCompontent::Instance();
+    league.ScoreRank.clear();
+    league.MyRank = nullptr;
+    league.OpenStatus = false;
+    league.curConf = nullptr;
+    league.curRankConf = nullptr;
+}
+
+// The copy as the server's reply brings it; then every feature loads what was merged, and the copy is made again.
 void ReadSave(const std::string& input) {
     Prefs::DeleteAll();
-    ReadReply(Json::MakeObject().Set("code", "0").Set("data", Json::MakeObject().Set("PlayerSaveData", input)).Dump());
+    ForgetLastStart();
+    const Json data = Json::MakeObject().Set("PlayerSaveData", input);
+    DataUtils::OnSyncEnd(true, Json::MakeObject().Set("code", "0").Set("data", data).Dump());
     DataUtils::InitCompontentsData();
     DataUtils::GetUpLoadData(true);
 }
@@ -69,13 +83,19 @@ void ReadTable(const std::string& input) {
     }
 }
 
+// A record that the server has stored is read back as it was sent.
 void ReadRequest(const std::string& input) {
     static GameDataApi api(":memory:", Settings::Current().secretKey);
+    const Json sent = Json::Parse(input).value_or(Json());
+    const std::string key = sent["key"].AsString(input);
     for (const std::string& data : {input, Encrypted(input)}) {
-        const GameDataApi::Form form{{"data", data}, {"open_id", input}, {"key", input}};
-        for (const Json& reply : {api.SaveData(form), api.UpdateUseStatus(form), api.GetData(form)}) {
+        const GameDataApi::Form form{{"data", data}, {"open_id", sent["open_id"].AsString(input)}, {"key", key}};
+        const Json saved = api.SaveData(form);
+        const Json read = api.GetData(form);
+        for (const Json& reply : {saved, api.UpdateUseStatus(form), read}) {
             if (!Json::Parse(reply.Dump())) std::abort();
         }
+        if (saved["code"] == Json("0") && read["data"][key] != sent["value"]) std::abort();
     }
 }
 
