@@ -11,6 +11,7 @@
 #include "core/tables/TableParser.h"
 #include "core/timers/TimeUtils.h"
 #include "core/util/AESEncryption.h"
+#include "engine/base/Parse.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Json.h"
 #include "engine/platform/Prefs.h"
@@ -46,10 +47,27 @@ void ForgetLastStart() {
     league.curRankConf = nullptr;
 }
 
+const DateTime kStart = *DateTime::From(2026, 3, 2, 10);
+
+// The game starts a day after the copy was made, as its stamp says, so that the daily features turn over and time has
+// passed for what counts it. Without a stamp of this century it starts at kStart.
+DateTime StartOf(std::string_view save) {
+    constexpr int64_t kLastStamp = 4102444800;  // 2100-01-01
+    const std::string stampEntry = Format("{};", DataUtils::kDataSaveTimeKey);
+    const std::string_view first = save.substr(0, save.find('|'));
+    const std::optional<int64_t> stamp =
+        first.starts_with(stampEntry) ? TryParse<int64_t>(first.substr(stampEntry.size())) : std::nullopt;
+    if (!stamp || *stamp < 0 || *stamp > kLastStamp) return kStart;
+    return DateTime::FromUnixMilliseconds(*stamp * 1000).AddDays(1);
+}
+
 // The copy as the server's reply brings it; then every feature loads what was merged, and the copy is made again.
 void ReadSave(const std::string& input) {
     Prefs::DeleteAll();
     ForgetLastStart();
+    Clock::Simulate(StartOf(input));
+    TimeUtils::Instance().InitTime();
+    RunFrames(1);  // for the clock's answer
     const Json data = Json::MakeObject().Set("PlayerSaveData", input);
     DataUtils::OnSyncEnd(true, Json::MakeObject().Set("code", "0").Set("data", data).Dump());
     DataUtils::InitCompontentsData();
@@ -101,7 +119,7 @@ void ReadRequest(const std::string& input) {
 
 // With the tables loaded and a player logged in, but without the start screen. Nothing listens on port 1.
 void StartGame() {
-    Clock::Simulate(*DateTime::From(2026, 3, 2, 10));
+    Clock::Simulate(kStart);
     Game::RegisterTypes();
     Settings::Current().secretKey = "0123456789abcdef";
     Settings::Current().apiUrl = "http://127.0.0.1:1";
