@@ -44,7 +44,8 @@ std::string SentClaimsKey() {
 
 std::vector<int64_t> SentClaims() {
     std::vector<int64_t> ids;
-    for (std::string_view id : Split(DataUtils::GetStringData(SentClaimsKey()), ',')) {
+    const std::string saved = DataUtils::GetStringData(SentClaimsKey());
+    for (std::string_view id : Split(saved, ',')) {
         if (const std::optional<int64_t> number = TryParse<int64_t>(id)) ids.push_back(*number);
     }
     return ids;
