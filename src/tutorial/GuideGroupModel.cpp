@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/events/EvtManager.h"
 #include "core/tables/StringConfMgr.h"
 #include "engine/animation/Animator.h"
 #include "engine/base/Log.h"
@@ -77,9 +78,33 @@ void GuideGroupModel::Describe(Fields& fields) {
 void GuideGroupModel::OnCreate() {
     hole = Require<HoleImage>(".");
     showAlpha = std::exchange(Require<HoleOverlay>(".")->color.a, 0);
+    EvtManager::Instance().AddListener(EvtName::OnWinShow, {this, &GuideGroupModel::OnWinShow});
+    EvtManager::Instance().AddListener(EvtName::OnWinHide, {this, &GuideGroupModel::OnWinHide});
+}
+
+void GuideGroupModel::OnDestroy() {
+    EvtManager::Instance().RemoveListener(EvtName::OnWinShow, {this, &GuideGroupModel::OnWinShow});
+    EvtManager::Instance().RemoveListener(EvtName::OnWinHide, {this, &GuideGroupModel::OnWinHide});
+}
+
+void GuideGroupModel::OnWinShow(const EventArgs& values) {
+    if (values.Text(0) == WinName::ChapterChange) Cover(true);
+}
+
+void GuideGroupModel::OnWinHide(const EventArgs& values) {
+    if (values.Text(0) == WinName::ChapterChange) Cover(false);
+}
+
+// The curtain between hotels covers the whole screen. The guide goes behind it, so that its hand points at nothing
+// there and it takes no touch, and comes back as it was when the curtain lifts.
+void GuideGroupModel::Cover(bool down) {
+    if (std::exchange(covered, down) == down) return;
+    SetActive(!down);
+    if (!down && std::exchange(displayDeferred, false)) Display();
 }
 
 void GuideGroupModel::Begin() {
+    Cover(WindowMgr::Instance().HasShow(WinName::ChapterChange));
     ShowStep(0);
     GuideCompontent::Instance().AttachCondition(GuideCondition::OnWinShow, WinName::Guide);
 }
@@ -101,6 +126,8 @@ void GuideGroupModel::ShowStep(int index) {
 void GuideGroupModel::Display() {
     const GuideStepModel& step = *curStep;
     delayTimer = {};
+    // Its target may be gone behind the curtain for the moment, and must not be taken for missing.
+    if (covered) return void(displayDeferred = true);
     displayed = true;
     if (!Place(step)) {
         // A step that points at nothing could never be finished, and the overlay would hold the game for good.
@@ -209,7 +236,7 @@ void GuideGroupModel::OnClickHole(Vec2 position) {
 }
 
 bool GuideGroupModel::Attach(GuideCondition condition, std::string_view param) {
-    if (delayTimer || doEvt) return false;
+    if (delayTimer || displayDeferred || doEvt) return false;
     if (curStep && curStep->hideC.CheckCondition(condition, param)) {
         HideStep();
         return true;

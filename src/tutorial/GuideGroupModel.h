@@ -40,6 +40,8 @@ struct GuideStepModel {
     bool enable = true;
 };
 
+class EventArgs;
+
 // Runs a guide's steps one after the other, over an overlay that takes every touch until the last has hidden.
 class GuideGroupModel final : public Component {
 public:
@@ -49,12 +51,16 @@ public:
     // True when the report has shown or hidden a step.
     bool Attach(GuideCondition condition, std::string_view param);
     // The step that is on screen, if any.
-    const GuideStepModel* ShownStep() const { return delayTimer && !displayed ? nullptr : curStep; }
+    const GuideStepModel* ShownStep() const { return covered || !displayed ? nullptr : curStep; }
     // For looking at the layout: shows a step without its events, and runs nothing.
     void TestPos(int index);
 
 private:
     void OnCreate() override;
+    void OnDestroy() override;
+    void OnWinShow(const EventArgs& values);
+    void OnWinHide(const EventArgs& values);
+    void Cover(bool down);
     void ShowStep(int index);
     void Display();
     bool Place(const GuideStepModel& step);
@@ -76,6 +82,8 @@ private:
     int curIndex = -1;
     TimerData delayTimer;
     bool displayed = false;
+    bool covered = false;          // the curtain between hotels is down over the guide
+    bool displayDeferred = false;  // a step came due while covered
     bool saved = false;
     bool doEvt = false;
 };

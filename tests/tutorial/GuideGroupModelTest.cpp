@@ -1,3 +1,4 @@
+#include "core/events/EvtManager.h"
 #include "engine/base/Format.h"
 #include "engine/widgets/Image.h"
 #include "support/GameTest.h"
@@ -73,6 +74,30 @@ TEST_F(GuideGroupModelTest, StepsWaitForTheirDelaysAndConditionsAndDisabledOnesA
     EXPECT_EQ(Shown(), "c");
     RunSeconds(0.2f);
     EXPECT_EQ(Shown(), "");
+}
+
+// The curtain between hotels comes down over a shown step, and a later step comes due behind it while its button is
+// away with the old scene. Neither may be lost: the guide comes back as the curtain lifts.
+TEST_F(GuideGroupModelTest, AGuideWaitsBehindTheCurtainBetweenHotels) {
+    Begin(R"(<step id="a" over="wanted" hideC="OnThrow"/><step id="b" over="wanted" delayShow="0.5"/>)");
+    const auto curtain = [](std::string_view event) {
+        EvtManager::Instance().DispatchEvent(event, {std::string(WinName::ChapterChange)});
+    };
+    RunSeconds(0.7f);
+    curtain(EvtName::OnWinShow);
+    EXPECT_FALSE(guide->GetObject()->IsActiveInTree());
+    EXPECT_EQ(Shown(), "");
+    EXPECT_TRUE(guide->Attach(GuideCondition::OnThrow, ""));
+    EXPECT_TRUE(guide->Attach(GuideCondition::OnLastHide, ""));
+    buttons->SetActive(false);
+    RunSeconds(1);
+    buttons->SetActive(true);
+    EXPECT_FALSE(guide->Attach(GuideCondition::OnClickScreen, ""));
+    curtain(EvtName::OnWinHide);
+    RunSeconds(0.7f);
+    EXPECT_EQ(Shown(), "b");
+    Tap(*buttons->Require("wanted"));
+    EXPECT_EQ(pressed, "wanted");
 }
 
 }  // namespace
