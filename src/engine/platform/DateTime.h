@@ -47,6 +47,7 @@ public:
     std::string ToString(std::string_view pattern = "yyyyMMddHHmmss") const;
     std::string ToHttpDate() const;
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): clang 14 takes the 0 of a defaulted comparison for a pointer
     auto operator<=>(const DateTime&) const = default;
 
 private:
