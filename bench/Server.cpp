@@ -56,6 +56,7 @@ bool Measure() {
     if (!output || std::fscanf(output, "%d Listening on %99s", &server, url) != 2) return false;
 
     std::vector<std::future<int>> clients;
+    clients.reserve(kClients);
     for (int i = 0; i < kClients; ++i)
         clients.push_back(
             std::async(std::launch::async, SaveUntilRefused, std::string(url), secretKey, Format("1_{}", i)));

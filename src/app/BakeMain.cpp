@@ -20,6 +20,7 @@ int main(int argc, char** argv) {
 }
 
 // Fontconfig, which finds the fonts for lettering in pictures, keeps its configuration until the process ends.
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the leak checker looks for this name
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libfontconfig";
 }

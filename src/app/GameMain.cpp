@@ -3,7 +3,6 @@
 #include "app/Options.h"
 #include "engine/audio/Audio.h"
 #include "engine/platform/GameWindow.h"
-#include "engine/platform/Prefs.h"
 #include "engine/render/Renderer.h"
 
 int main(int argc, char** argv) {
@@ -14,13 +13,12 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
 
     return ReportFailure([&] {
-        Prefs::Open(dataDir);
-        Game::Configure(dataDir);
+        const bool opened = Game::Open(dataDir);
         Game::RegisterTypes();
         GameWindow window("铃铛酒店", {1280, 720}, GameWindow::Kind::Visible);
         OpenAudioDevice();
         Game::Start();
         window.Run(Renderer::DrawFrame);
-        return 0;
+        return opened ? 0 : 1;
     });
 }

@@ -50,7 +50,7 @@ void ReadTunes(const Source& source, std::vector<Tune>& tunes) {
     int number = 0;
     for (const std::string_view line : Split(source.text, '\n')) {
         ++number;
-        if (line.starts_with("X:")) tune = &tunes.emplace_back(&source, number);
+        if (line.starts_with("X:")) tune = &tunes.emplace_back(Tune{&source, number});
         if (line.empty()) tune = nullptr;
         if (tune) {
             ReadLine(*tune, line, number - tune->line);

@@ -13,9 +13,7 @@
 
 namespace bellhop::bake {
 
-Workshop::Workshop() : folder(std::filesystem::temp_directory_path() / "bellhop-bake-XXXXXX") {
-    if (!mkdtemp(folder.data())) throw std::runtime_error(Format("cannot make {}: {}", folder, std::strerror(errno)));
-}
+Workshop::Workshop() : folder(Files::MakeTempFolder("bellhop-bake-")) {}
 
 Workshop::~Workshop() {
     std::error_code ignored;

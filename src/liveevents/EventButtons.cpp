@@ -86,8 +86,8 @@ FeatureButton SavingPot() {
 FeatureButton BattlePass() {
     return {.kind = FunctionOpenType::BattlePass,
             .badge = RedPointEvt::BattlePass,
-            .window = WinName::BattlePass,
             .closesMain = true,
+            .window = WinName::BattlePass,
             .isOpen = [](int) { return BattlePassCompontent::Instance().OpenStatus; },
             .overTime = [](int) { return BattlePassCompontent::Instance().GetOverTime(); },
             .afterLevel = ShowPassGain};

@@ -125,7 +125,10 @@ bool AutoPlayer::Act() {
     // One leftover may still find a taker, but two leave no hand to work with.
     const bool stuck = waiter.MatchHander(0) == 0 && !useful[0] && !useful[1];
     if (!stuck || LevelCompontents::Instance().HasSomeCondition(FailCondition::Throw)) return false;
-    driver.Tap(driver.Wait("FightWin/btnRightHand"));
+    Object& hand = driver.Wait("FightWin/btnRightHand");
+    // A window that has just been closed still covers the level for a moment.
+    driver.RunUntil([&] { return Sight::TapPoint(hand) || !FightLogic::Instance().IsUndecided(); }, 1);
+    if (FightLogic::Instance().IsUndecided()) driver.Tap(hand);
     return true;
 }
 

@@ -92,7 +92,7 @@ void AddPlaying(Driver& driver) {
     });
     driver.Add("type", [&](Words& words, Json&) { Input::Type(words.Rest()), driver.Frame(); });
     driver.Add("erase", [&](Words& words, Json&) {
-        for (float left = words.Number(); left > 0; --left) Input::PressKey(Key::Backspace);
+        for (int left = static_cast<int>(words.Number()); left > 0; --left) Input::PressKey(Key::Backspace);
         driver.Frame();
     });
     driver.Add("fill", [&](Words& words, Json&) {
@@ -109,8 +109,21 @@ void AddPlaying(Driver& driver) {
     driver.Add("focus off", [](Words&, Json&) { Engine::SetFocused(false); });
     driver.Add("open", [&](Words& words, Json&) {
         const std::string name = words.Word();
+        // Its data: whole numbers, and texts for the other words.
+        std::vector<EventArgs::Value> data;
+        while (!words.Empty()) {
+            if (words.NextIsNumber()) {
+                data.emplace_back(static_cast<int>(words.Number()));
+            } else {
+                data.emplace_back(words.Word());
+            }
+        }
         if (!driver.HasStarted()) driver.Frame();
-        WindowMgr::Instance().OpenWin(name);
+        if (data.empty()) {
+            WindowMgr::Instance().OpenWin(name);
+        } else {
+            WindowMgr::Instance().OpenWin(name, EventArgs(std::move(data)));
+        }
         driver.Wait(name);
     });
 }

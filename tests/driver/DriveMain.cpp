@@ -100,10 +100,7 @@ private:
         std::ranges::replace(size, 'x', ' ');
         if (!ParseValue(size, options.size)) throw std::runtime_error("--size is not WIDTHxHEIGHT");
         if (!scriptPath.empty()) ReadScript(scriptPath, script);
-        if (scenario && next == 0) {
-            options.dataDir = std::filesystem::temp_directory_path() / "bellhop-XXXXXX";
-            if (!mkdtemp(options.dataDir.data())) throw std::runtime_error("cannot make " + options.dataDir);
-        }
+        if (scenario && next == 0) options.dataDir = Files::MakeTempFolder("bellhop-");
         Clock::Simulate(*start);
         Random::Seed(seed + next);
         if (!tables.empty()) Content::OverrideTables(tables);

@@ -38,7 +38,10 @@ void Gallery::AfterFrame(Driver& driver) {
 }
 
 void Gallery::BeforeTap(Driver& driver) {
-    if (framesAtRest == 0 || shown == WinName::Main || shown == WinName::Fight) return;
+    // A tap that comes sooner is random play's, on a window that may still be filling.
+    if (framesAtRest < Time::kFrameRate / 2 || shown == WinName::Main || shown == WinName::Fight) return;
+    const Object* window = Sight::Find(shown);
+    if (!window || !Sight::IsAtRest(*window)) return;
     const std::string file = Format("{}/{}.png", folder, shown);
     if (!tapped.insert(file).second) return;
     retaken.insert(file);

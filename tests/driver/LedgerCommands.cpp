@@ -4,6 +4,7 @@
 #include "core/save/PlayerPrefsKey.h"
 #include "driver/Driver.h"
 #include "engine/platform/Prefs.h"
+#include "offers/mail/MailCompontent.h"
 
 namespace bellhop {
 namespace {
@@ -12,12 +13,17 @@ namespace {
 std::string Ledger() {
     namespace Key = PlayerPrefsKey;
     std::string ledger;
-    for (const DataKey& key :
-         {Key::GOLD, Key::DIAMONDS, Key::CommonItem, Key::UpgradeItemLevel, Key::CHAPTERPROGRESS, Key::TotalConsumRMB,
-          Key::FirstRecharge, Key::ReceivedFreeGifTimes, Key::WATCHADPROGRESS, Key::SIGNDAYS, Key::MAINTASKRECEVED}) {
+    for (const DataKey& key : {Key::GOLD, Key::DIAMONDS, Key::CommonItem, Key::UpgradeItemLevel, Key::CHAPTERPROGRESS,
+                               Key::TotalConsumRMB, Key::FirstRecharge, Key::ReceivedFreeGifTimes, Key::WATCHADPROGRESS,
+                               Key::SIGNDAYS, Key::MAINTASKRECEVED, Key::SpurLevel}) {
         for (const std::string& name : Prefs::KeysStartingWith(key.key)) {
             if (const int value = Prefs::GetInt(name)) ledger += Format("{}={} ", name, value);
         }
+    }
+    // A claimed mail is marked on the server, so its mark is what the game holds of the server's statuses.
+    const MailCompontent& mail = MailCompontent::Instance();
+    for (const MailPtr& listed : mail.AcceptMail()) {
+        if (mail.GetMailStatus(listed->id)->read) ledger += Format("mail{}=read ", listed->id);
     }
     return ledger;
 }

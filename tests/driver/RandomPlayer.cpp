@@ -127,6 +127,7 @@ void RandomPlayer::Act() {
     if (roll < 140) return TapButton();
     if (roll < 150) return TapTwoButtons();
     if (roll < 175) return Do("tap " + AnyPoint());
+    if (roll < 180) return DragButton();
     if (roll < 185) return Do("drag " + AnyPoint().append(" ").append(AnyPoint()));
     if (roll < 190) return Do(OneIn(3) ? "erase 3" : Format("type {}", anyOf(kTexts)));
     if (roll < 194) return LookAway();
@@ -166,6 +167,16 @@ void RandomPlayer::TapTwoButtons() {
         Input::Release(finger, CenterOf(*buttons[finger]));
     }
     Wait(3);
+}
+
+void RandomPlayer::DragButton() {
+    const Object* button = PickButton();
+    if (!button) return;
+    if (tracing) std::fprintf(stderr, "# held on %s\n", button->Path().c_str());
+    // A press held on the button while the game goes on, then let go there or elsewhere.
+    const Vec2 center = CenterOf(*button) + Screen::Viewport().min;
+    const std::string from = Format("{} {}", std::lround(center.x), std::lround(Screen::WindowSize().y - center.y));
+    Do(Format("drag {} {}", from, OneIn(2) ? from : AnyPoint()));
 }
 
 void RandomPlayer::LookAway() {

@@ -38,6 +38,7 @@ private:
     void Act();
     void TapButton();
     void TapTwoButtons();
+    void DragButton();
     void LookAway();
     void PlayProperly();
     void Tap(const Object& button);

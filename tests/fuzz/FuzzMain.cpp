@@ -11,11 +11,13 @@
 #include "core/tables/TableParser.h"
 #include "core/timers/TimeUtils.h"
 #include "core/util/AESEncryption.h"
+#include "engine/base/Parse.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Json.h"
 #include "engine/platform/Prefs.h"
 #include "engine/scene/Scene.h"
 #include "host/bridge/QEVSDKCallBack.h"
+#include "liveevents/league/LeagueCompontent.h"
 #include "offers/mail/MailData.h"
 #include "server/GameDataApi.h"
 #include "support/Frames.h"
@@ -34,10 +36,40 @@ void ReadReply(const std::string& input) {
     MailServerData::Parse(input, kMailDataKey);
 }
 
-// Then every feature loads what was merged, and the copy is made again.
+// The features load their keys once in a game. For each input to be a first start, what the last one left behind and
+// loading would not replace goes first.
+void ForgetLastStart() {
+    LeagueCompontent& league = LeagueCompontent::Instance();
+    league.ScoreRank.clear();
+    league.MyRank = nullptr;
+    league.OpenStatus = false;
+    league.curConf = nullptr;
+    league.curRankConf = nullptr;
+}
+
+const DateTime kStart = *DateTime::From(2026, 3, 2, 10);
+
+// The game starts a day after the copy was made, as its stamp says, so that the daily features turn over and time has
+// passed for what counts it. Without a stamp of this century it starts at kStart.
+DateTime StartOf(std::string_view save) {
+    constexpr int64_t kLastStamp = 4102444800;  // 2100-01-01
+    const std::string stampEntry = Format("{};", DataUtils::kDataSaveTimeKey);
+    const std::string_view first = save.substr(0, save.find('|'));
+    const std::optional<int64_t> stamp =
+        first.starts_with(stampEntry) ? TryParse<int64_t>(first.substr(stampEntry.size())) : std::nullopt;
+    if (!stamp || *stamp < 0 || *stamp > kLastStamp) return kStart;
+    return DateTime::FromUnixMilliseconds(*stamp * 1000).AddDays(1);
+}
+
+// The copy as the server's reply brings it; then every feature loads what was merged, and the copy is made again.
 void ReadSave(const std::string& input) {
     Prefs::DeleteAll();
-    ReadReply(Json::MakeObject().Set("code", "0").Set("data", Json::MakeObject().Set("PlayerSaveData", input)).Dump());
+    ForgetLastStart();
+    Clock::Simulate(StartOf(input));
+    TimeUtils::Instance().InitTime();
+    RunFrames(1);  // for the clock's answer
+    const Json data = Json::MakeObject().Set("PlayerSaveData", input);
+    DataUtils::OnSyncEnd(true, Json::MakeObject().Set("code", "0").Set("data", data).Dump());
     DataUtils::InitCompontentsData();
     DataUtils::GetUpLoadData(true);
 }
@@ -69,19 +101,25 @@ void ReadTable(const std::string& input) {
     }
 }
 
+// A record that the server has stored is read back as it was sent.
 void ReadRequest(const std::string& input) {
     static GameDataApi api(":memory:", Settings::Current().secretKey);
+    const Json sent = Json::Parse(input).value_or(Json());
+    const std::string key = sent["key"].AsString(input);
     for (const std::string& data : {input, Encrypted(input)}) {
-        const GameDataApi::Form form{{"data", data}, {"open_id", input}, {"key", input}};
-        for (const Json& reply : {api.SaveData(form), api.UpdateUseStatus(form), api.GetData(form)}) {
+        const GameDataApi::Form form{{"data", data}, {"open_id", sent["open_id"].AsString(input)}, {"key", key}};
+        const Json saved = api.SaveData(form);
+        const Json read = api.GetData(form);
+        for (const Json& reply : {saved, api.UpdateUseStatus(form), read}) {
             if (!Json::Parse(reply.Dump())) std::abort();
         }
+        if (saved["code"] == Json("0") && read["data"][key] != sent["value"]) std::abort();
     }
 }
 
 // With the tables loaded and a player logged in, but without the start screen. Nothing listens on port 1.
 void StartGame() {
-    Clock::Simulate(*DateTime::From(2026, 3, 2, 10));
+    Clock::Simulate(kStart);
     Game::RegisterTypes();
     Settings::Current().secretKey = "0123456789abcdef";
     Settings::Current().apiUrl = "http://127.0.0.1:1";

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "core/save/PlayerBaseData.h"
 #include "core/startup/GameStartConfigs.h"
 #include "core/util/AESEncryption.h"
@@ -66,8 +68,9 @@ struct MailTest : OffersTest {
         RunFrames(4);
         GameStartConfigs::Instance().apiUrl = realUrl;
     }
-    void ClaimFirst() {
-        mail.Receve(MailPtr(mail.AcceptMail().at(0)));
+    void ClaimFirst() { Claim(mail.AcceptMail().at(0)->id); }
+    void Claim(int64_t id) {
+        mail.Receve(*std::ranges::find(mail.AcceptMail(), id, &MailData::id));
         RunFrames(4);
     }
 
@@ -139,6 +142,28 @@ TEST_F(MailTest, AClaimPaysOnceAndOnlyWhenTheServerHasTakenIt) {
     ClaimFirst();
     Load({Mail(1, {1002}, {25})});
     ClaimFirst();
+    EXPECT_EQ(Gained(), 0);
+}
+
+// A game that ends between the server's storing of a claim and its grant leaves the claim on the device.
+TEST_F(MailTest, TheNextStartGrantsAClaimThatTheServerStored) {
+    const std::vector<MailData> shared = {Mail(1, {1002}, {25}), Mail(2, {1002}, {7})};
+    Load(shared);
+    During(StubServer(500), [this] { Claim(1); });
+    During(StubServer(500), [this] { Claim(2); });
+    EXPECT_EQ(Prefs::GetString("mailclaims_p1"), "1,2");
+    // The first claim reached the server, and its answer was lost; the second never arrived.
+    Store("p1", kMailDataKey,
+          MailStatusList{{{1, true, false, "20260302100000"}, {2, false, false, "20260302100000"}}}.ToPayload());
+
+    Load(shared);
+    EXPECT_EQ(Gained(), 25);
+    EXPECT_FALSE(Prefs::HasKey("mailclaims_p1"));
+    EXPECT_TRUE(mail.GetMailStatus(1)->read);
+    Claim(1);
+    Claim(2);
+    EXPECT_EQ(Gained(), 7);
+    Load(shared);
     EXPECT_EQ(Gained(), 0);
 }
 

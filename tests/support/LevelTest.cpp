@@ -13,7 +13,7 @@ void LevelTest::Play(const Shift& shift) {
     std::string keys;
     for (const std::string& guest : shift.guests) {
         const std::string key = Format("test{}", rows.size());
-        rows.push_back(key + "," + guest);
+        rows.push_back(Format("{},{}", key, guest));
         keys += keys.empty() ? key : "," + key;
     }
     const int hotel = HotelOf(shift.level);

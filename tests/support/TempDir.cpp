@@ -1,13 +1,12 @@
 #include "support/TempDir.h"
 
-#include <cstdlib>
 #include <filesystem>
+
+#include "engine/base/Files.h"
 
 namespace bellhop {
 
-TempDir::TempDir() : path(std::filesystem::temp_directory_path() / "bellhop-XXXXXX") {
-    if (!mkdtemp(path.data())) throw std::runtime_error("cannot make " + path);
-}
+TempDir::TempDir() : path(Files::MakeTempFolder("bellhop-")) {}
 
 TempDir::~TempDir() {
     std::error_code ignored;

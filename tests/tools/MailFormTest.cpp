@@ -21,25 +21,25 @@ TEST(MailForm, ComplainsOfTheFirstBadField) {
     using enum MailTarget;
     using enum MailText;
     const struct {
-        MailTarget target;
         std::string MailForm::*field;
         std::string typed;
+        MailTarget target;
         MailText complaint;
-    } cases[] = {{All, &MailForm::name, "系统消息", NoTitle},
-                 {All, &MailForm::name, "0", NoTitle},
-                 {All, &MailForm::des, "", NoBody},
-                 {All, &MailForm::items, "1002,5;3101", BadItems},
-                 {All, &MailForm::items, "1002,5;", BadItems},
-                 {All, &MailForm::items, "1002,99999999999", BadItems},
-                 {RoleId, &MailForm::roleId, "", NoRoleId},
-                 {MakeOrders, &MailForm::roleId, "", NoRoleId},
-                 {CreatTime, &MailForm::creatStart, "2026", BadCreatStart},
-                 {CreatTime, &MailForm::creatEnd, "", BadCreatEnd},
-                 {All, &MailForm::validStart, "20260230000000", BadValidStart},
-                 {All, &MailForm::validEnd, "soon", BadValidEnd},
-                 {All, &MailForm::des, "0", NoBody},
-                 {All, &MailForm::validEnd, "20260402100000", BadSendTime}};
-    for (const auto& [target, field, typed, complaint] : cases) {
+    } cases[] = {{&MailForm::name, "系统消息", All, NoTitle},
+                 {&MailForm::name, "0", All, NoTitle},
+                 {&MailForm::des, "", All, NoBody},
+                 {&MailForm::items, "1002,5;3101", All, BadItems},
+                 {&MailForm::items, "1002,5;", All, BadItems},
+                 {&MailForm::items, "1002,99999999999", All, BadItems},
+                 {&MailForm::roleId, "", RoleId, NoRoleId},
+                 {&MailForm::roleId, "", MakeOrders, NoRoleId},
+                 {&MailForm::creatStart, "2026", CreatTime, BadCreatStart},
+                 {&MailForm::creatEnd, "", CreatTime, BadCreatEnd},
+                 {&MailForm::validStart, "20260230000000", All, BadValidStart},
+                 {&MailForm::validEnd, "soon", All, BadValidEnd},
+                 {&MailForm::des, "0", All, NoBody},
+                 {&MailForm::validEnd, "20260402100000", All, BadSendTime}};
+    for (const auto& [field, typed, target, complaint] : cases) {
         MailForm form = kGoodForm;
         form.target = target;
         form.sendTime = "";  // the last to be checked

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "core/events/EvtManager.h"
 #include "engine/platform/Input.h"
 #include "engine/widgets/Text.h"
@@ -83,6 +85,31 @@ TEST_F(WindowTest, ADoubleTapConfirmsOnceAndTheBackLinkOpensAfterTheClose) {
     RunSeconds(0.17f);
     EXPECT_EQ(confirmed, 1);
     EXPECT_TRUE(Windows().HasShow(WinName::NetConect));
+}
+
+TEST_F(WindowTest, AConfirmIsAsTallAsItsBodyEachTimeItOpens) {
+    const auto open = [](const std::string& body) {
+        UIUtils::ShowSurePop(body);
+        RunSeconds(0.5f);
+        const Object& content = *Windows().PopPanel()->Require("SurePopWin/content");
+        const Rect panel = content.WorldRect();
+        const Rect text = content.Require("Scroll/Viewport/txtDes")->WorldRect();
+        for (const char* button : {"btnSure", "btnCancel"}) {
+            const Rect place = content.Require(button)->WorldRect();
+            EXPECT_TRUE(panel.Contains(place.min) && panel.Contains(place.max)) << button;
+            EXPECT_LT(place.max.y, std::max(text.min.y, content.Require("Scroll")->WorldRect().min.y)) << button;
+        }
+        Windows().CloseWin(WinName::SurePop);
+        RunSeconds(0.5f);
+        return panel.Size().y;
+    };
+    std::string longBody;
+    for (int line = 0; line < 30; ++line) longBody += "这一行很长，要滚动才看得完。\n";
+    const float shortHeight = open("?");
+    const float longHeight = open(longBody);
+    EXPECT_LT(shortHeight, longHeight * 0.8f);
+    EXPECT_FLOAT_EQ(open("?"), shortHeight);
+    EXPECT_FLOAT_EQ(open(longBody), longHeight);
 }
 
 TEST_F(WindowTest, ADisposedWindowIsReleasedUnlessItIsOpenedAgainInTime) {

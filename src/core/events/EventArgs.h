@@ -31,6 +31,7 @@ public:
 
     EventArgs() = default;
     EventArgs(std::initializer_list<Value> list) : values(list) {}
+    explicit EventArgs(std::vector<Value> list) : values(std::move(list)) {}
 
     int Size() const { return static_cast<int>(values.size()); }
 

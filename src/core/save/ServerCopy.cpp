@@ -28,6 +28,7 @@
 #include "progression/outfits/DressedCompontents.h"
 #include "progression/player/GlobCompontents.h"
 #include "progression/profile/HeadCompontent.h"
+#include "progression/sidetrack/SpurReward.h"
 #include "progression/upgrades/UpgradeCompontents.h"
 #include "tutorial/GuideCompontent.h"
 
@@ -169,6 +170,8 @@ void InitCompontentsData() {
     LeagueCompontent::Instance().InitData();
     GlobCompontents::Instance().InitData();
     MailCompontent::Instance().InitData();
+    // Once every feature has loaded: what a side level's win left owed when the game ended.
+    SpurReward::Grant();
     // Last, so that the features have seen when the previous run ended.
     SaveData(Key::LastOfflineTime, TimeUtils::GetCurTimeForString());
     DataCollectMgr::Instance().CollectStep(DataCollectKey::TongBuShuJu);

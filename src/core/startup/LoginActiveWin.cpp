@@ -9,7 +9,9 @@
 #include "core/startup/ProTocolWin.h"
 #include "core/tables/StringConfMgr.h"
 #include "core/timers/TimeUtils.h"
+#include "engine/base/Immortal.h"
 #include "engine/base/Time.h"
+#include "engine/platform/Engine.h"
 #include "engine/platform/Random.h"
 #include "engine/scene/Fields.h"
 #include "engine/widgets/Image.h"
@@ -46,6 +48,11 @@ void OnClickLink(const std::string& link) {
     if (link == "yinsi") ProTocolWin::OpenPrivacyPolicy();
 }
 
+std::string& UnwritableFolder() {
+    static Immortal<std::string> folder;
+    return *folder;
+}
+
 }  // namespace
 
 void LoginActiveWin::Describe(Fields& fields) {
@@ -53,6 +60,12 @@ void LoginActiveWin::Describe(Fields& fields) {
     fields("syncingText", syncingText);
     fields("initFailedText", initFailedText);
     fields("networkFailedText", networkFailedText);
+    fields("folderFailedText", folderFailedText);
+    fields("folderFailedDes", folderFailedDes);
+}
+
+void LoginActiveWin::StopForFolder(std::string folder) {
+    UnwritableFolder() = std::move(folder);
 }
 
 void LoginActiveWin::OnStart() {
@@ -63,6 +76,7 @@ void LoginActiveWin::OnStart() {
         if (waiter) waiter->SetSiblingIndex(1);
     };
     ResMgr::Instance().InstantiateAsync(kWaiterPath, {this, placeOverBackdrop}, GetObject());
+    if (!UnwritableFolder().empty()) return RefuseFolder(UnwritableFolder());
 
     // These end with this object.
     EvtManager& events = EvtManager::Instance();
@@ -165,6 +179,13 @@ void LoginActiveWin::OnLevelLoaded() {
 void LoginActiveWin::GiveUp(const std::string& reason) {
     RemoveTimer();
     txtInit->SetText(reason);
+}
+
+// Playing on would lose all that the player does, so the game only says where and closes.
+void LoginActiveWin::RefuseFolder(const std::string& folder) {
+    objPlayGame->SetActive(false);
+    txtInit->SetText(folderFailedText);
+    UIUtils::ShowSurePop(folderFailedDes + folder, &Engine::Quit, nullptr, folderFailedText);
 }
 
 void LoginActiveWin::UpdateInitRes() {

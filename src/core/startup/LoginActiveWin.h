@@ -15,11 +15,14 @@ class Text;
 //
 //   host ready -> clock and tables -> consent -> Play -> login -> sync with the server -> saved state -> hotel scene
 //
-// A refused consent, a fourth failed login and a failed sync stop it until the next run. It is a part of the start
-// scene, not a managed window, and its texts are in its template because it shows before the tables have loaded.
+// A refused consent, a fourth failed login and a failed sync stop it until the next run, and so does a data folder that
+// cannot be written. It is a part of the start scene, not a managed window, and its texts are in its template because
+// it shows before the tables have loaded.
 class LoginActiveWin final : public Component {
 public:
     void Describe(Fields& fields) override;
+    // Before the start scene: nothing can be saved in this folder, so the screen says so instead of starting.
+    static void StopForFolder(std::string folder);
 
 private:
     void OnStart() override;
@@ -35,6 +38,7 @@ private:
     void StartGame();
     void OnLevelLoaded();
     void GiveUp(const std::string& reason);
+    void RefuseFolder(const std::string& folder);
 
     // The bar only pretends: it climbs in steps, whatever is loading.
     void UpdateInitRes();
@@ -46,6 +50,8 @@ private:
     std::string syncingText;
     std::string initFailedText;
     std::string networkFailedText;
+    std::string folderFailedText;  // also the title of the dialog that explains it
+    std::string folderFailedDes;   // the folder follows it
 
     Ref<Image> imgGress;
     Ref<Text> txtInit;

@@ -71,7 +71,7 @@ TimerData TimerMgr::AddTimer(float delay, Action callback, bool byScale) {
 
 TimerData TimerMgr::AddLoopTimer(float delay, Action callback, bool firstdo, int repeat, bool byScale) {
     TimerData handle;
-    handle.timer = std::make_shared<TimerData::Timer>(std::move(callback), delay, delay, repeat);
+    handle.timer = std::make_shared<TimerData::Timer>(TimerData::Timer{std::move(callback), delay, delay, repeat});
     (byScale ? scaleTimerList : timerList).push_back(handle);
     if (firstdo) handle.timer->Fire();
     return handle;

@@ -121,7 +121,7 @@ private:
     }
 
     void AddSkin(const Element& e) {
-        Rig::Skin& skin = rig.skins.emplace_back(e.Require("name"));
+        Rig::Skin& skin = rig.skins.emplace_back(Rig::Skin{e.Require("name")});
         for (const Element& change : e.children) {
             const int slot = Named(rig.slots, change, "name");
             skin.sprites.emplace_back(slot, SpriteOf(change, slot));

@@ -4,7 +4,7 @@
 
 #include "engine/base/Immortal.h"
 #include "engine/base/Time.h"
-#include "engine/render/Graphic.h"
+#include "engine/scene/Object.h"
 
 namespace bellhop {
 
@@ -132,14 +132,6 @@ Tween Tween::RotateBy(Object* target, float degrees, float seconds) {
     return Start(target, seconds, {target, [=](State& tween) {
                                        tween.apply = [=, from = target->LocalRotation()](float t) {
                                            target->SetLocalRotation(from + degrees * t);
-                                       };
-                                   }});
-}
-
-Tween Tween::Fade(Graphic* target, float to, float seconds) {
-    return Start(target, seconds, {target, [=](State& tween) {
-                                       tween.apply = [=, from = target->color.a](float t) {
-                                           target->color.a = Lerp(from, to, t);
                                        };
                                    }});
 }

@@ -8,7 +8,6 @@
 
 namespace bellhop {
 
-class Graphic;
 class Object;
 
 enum class PathType { Linear, CatmullRom };
@@ -25,7 +24,6 @@ public:
     static Tween MoveAxis(Object* target, float Vec2::*axis, bool local, float to, float seconds);
     static Tween Scale(Object* target, Vec2 to, float seconds);
     static Tween RotateBy(Object* target, float degrees, float seconds);
-    static Tween Fade(Graphic* target, float to, float seconds);
     // Through world points, at an even speed.
     static Tween Path(Object* target, std::vector<Vec2> points, PathType type, float seconds);
 

@@ -11,7 +11,8 @@ Asset<TextAsset> TextAsset::Read(std::string_view address) {
     const std::string fileName = Content::FileName(address, "");
     const std::optional<std::string> path = Content::PathOf(fileName);
     std::optional<std::string> text = path ? Files::Read(*path) : std::nullopt;
-    return text ? std::make_shared<TextAsset>(fileName.substr(0, fileName.rfind('.')), std::move(*text)) : nullptr;
+    return text ? std::make_shared<TextAsset>(TextAsset{fileName.substr(0, fileName.rfind('.')), std::move(*text)})
+                : nullptr;
 }
 
 Asset<Atlas> Atlas::Read(std::string_view address) {

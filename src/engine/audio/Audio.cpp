@@ -23,7 +23,8 @@ Asset<AudioClip> AudioClip::Read(std::string_view address) {
     const std::string fileName = Content::FileName(address, "");
     const std::optional<std::string> path = Content::PathOf(fileName);
     if (!path) return nullptr;
-    auto clip = std::make_shared<AudioClip>(fileName.substr(0, fileName.rfind('.')), Content::SecondsOf(fileName));
+    auto clip =
+        std::make_shared<AudioClip>(AudioClip{fileName.substr(0, fileName.rfind('.')), Content::SecondsOf(fileName)});
     clip->streamed = fileName.ends_with(".mp3");
     if (!deviceOpen) return clip;
     if (clip->streamed) {

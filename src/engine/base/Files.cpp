@@ -1,6 +1,7 @@
 #include "engine/base/Files.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -38,7 +39,13 @@ void Write(const std::string& path, std::string_view content, Access access) {
     if (good && std::rename(draft.c_str(), path.c_str()) == 0) return;
     const std::string reason = std::strerror(errno);
     if (file >= 0) unlink(draft.c_str());
-    throw std::runtime_error(Format("cannot write {}: {}", path, reason));
+    throw WriteError(Format("cannot write {}: {}", path, reason));
+}
+
+std::string MakeTempFolder(std::string_view prefix) {
+    std::string path = std::filesystem::temp_directory_path() / Format("{}XXXXXX", prefix);
+    if (!mkdtemp(path.data())) throw std::runtime_error(Format("cannot make {}: {}", path, std::strerror(errno)));
+    return path;
 }
 
 }  // namespace bellhop::Files

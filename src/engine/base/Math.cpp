@@ -2,11 +2,6 @@
 
 namespace bellhop {
 
-Vec2 Normalized(Vec2 v) {
-    const float length = Length(v);
-    return length > 1e-6f ? v / length : Vec2{};
-}
-
 Vec2 MoveTowards(Vec2 from, Vec2 target, float maxStep) {
     const float distance = Distance(from, target);
     return distance <= maxStep || distance == 0 ? target : from + (target - from) * (maxStep / distance);

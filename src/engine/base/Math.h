@@ -80,8 +80,6 @@ inline float Distance(Vec2 a, Vec2 b) {
     return Length(a - b);
 }
 
-// The zero vector stays zero.
-Vec2 Normalized(Vec2 v);
 // Never overshoots, and lands exactly on the target.
 Vec2 MoveTowards(Vec2 from, Vec2 target, float maxStep);
 // In degrees, 0 to 180; 0 when either vector is zero.

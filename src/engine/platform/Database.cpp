@@ -1,5 +1,6 @@
 #include "engine/platform/Database.h"
 
+#include <cstring>
 #include <filesystem>
 #include <vector>
 
@@ -99,7 +100,12 @@ void Database::Check(int result) const {
     if (result == SQLITE_OK || result == SQLITE_DONE) return;
     // Our statements are fixed, so a plain error means that the file does not hold our tables.
     const bool damaged = result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR;
-    throw DatabaseError(Format("{}: {}", path, sqlite3_errmsg(connection.get())), damaged);
+    // "disk I/O error" alone does not tell a full disk from a folder that may not be written.
+    const int primary = result & 0xFF;
+    const int systemError =
+        primary == SQLITE_IOERR || primary == SQLITE_CANTOPEN ? sqlite3_system_errno(connection.get()) : 0;
+    const std::string reason = systemError ? Format(" ({})", std::strerror(systemError)) : "";
+    throw DatabaseError(Format("{}: {}{}", path, sqlite3_errmsg(connection.get()), reason), damaged);
 }
 
 }  // namespace bellhop

@@ -37,8 +37,10 @@ void RunFrame(float delta) {
     for (const Action& action : completions) action();
     Http::Pump();
 
-    for (fixedTimeOwed += Time::Delta(); fixedTimeOwed >= Time::kFixedDelta; fixedTimeOwed -= Time::kFixedDelta) {
+    fixedTimeOwed += Time::Delta();
+    while (fixedTimeOwed >= Time::kFixedDelta) {
         Scene::RunFixedUpdates();
+        fixedTimeOwed -= Time::kFixedDelta;
     }
 
     Pointer::RunFrame();

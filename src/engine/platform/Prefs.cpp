@@ -28,6 +28,8 @@ struct Store {
     std::set<std::string, std::less<>> unsaved;
     std::optional<Database> database;
     std::string deviceId;
+    std::string folder;
+    std::string failure;  // of the last commit
     int lock = -1;
     double nextTry = 0;
 };
@@ -42,11 +44,13 @@ std::string NewDeviceId() {
 }
 
 void TakeFolder(const std::string& dataDir) {
-    std::error_code ignored;  // opening the lock gives the better message
-    fs::create_directories(dataDir, ignored);
+    std::error_code notMade;
+    fs::create_directories(dataDir, notMade);
     const int lock = open((dataDir + "/game.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (lock < 0 && notMade)
+        throw Files::WriteError(Format("cannot make the data folder {}: {}", dataDir, notMade.message()));
     if (lock < 0)
-        throw std::runtime_error(Format("cannot write to the data folder {}: {}", dataDir, std::strerror(errno)));
+        throw Files::WriteError(Format("cannot write to the data folder {}: {}", dataDir, std::strerror(errno)));
     if (flock(lock, LOCK_EX | LOCK_NB) != 0) {
         close(lock);
         throw std::runtime_error(Format("another game is already running on the data folder {}", dataDir));
@@ -109,24 +113,35 @@ void WriteKey(Database& database, const std::string& key) {
 
 void Open(const std::string& dataDir) {
     TakeFolder(dataDir);
+    State().folder = dataDir;
     ReadDeviceId(dataDir + "/device-id");
     const std::string path = dataDir + "/save.db";
     try {
-        ReadKeys(path);
+        try {
+            ReadKeys(path);
+        } catch (const DatabaseError& error) {
+            if (!error.IsDamage()) throw;
+            State().database.reset();
+            Log::Error("the save file is damaged ({}); it was set aside as {}", error.what(), Database::SetAside(path));
+            ReadKeys(path);
+        }
     } catch (const DatabaseError& error) {
-        if (!error.IsDamage()) throw;
         State().database.reset();
-        Log::Error("the save file is damaged ({}); it was set aside as {}", error.what(), Database::SetAside(path));
-        ReadKeys(path);
+        if (error.IsDamage()) throw;
+        throw Files::WriteError(error.what());
     }
 }
 
 void Close() {
     State().nextTry = 0;
-    Commit();
+    if (!Commit()) Log::Error("the last changes were not saved: {}", State().failure);
     State().database.reset();
     if (State().lock >= 0) close(State().lock);
     State() = {};
+}
+
+const std::string& Folder() {
+    return State().folder;
 }
 
 int GetInt(std::string_view key, int fallback) {
@@ -185,12 +200,20 @@ bool Commit() {
             });
         }
     } catch (const DatabaseError& error) {
-        Log::Error("the game could not be saved and will try again: {}", error.what());
+        // The game goes on and tells the player, so a disk that stays full is not a line every few seconds.
+        if (store.failure.empty()) Log::Error("the game could not be saved and will try again: {}", error.what());
+        store.failure = error.what();
         store.nextTry = Clock::RealTime() + kRetrySeconds;
         return false;
     }
+    if (!store.failure.empty()) Log::Info("the game is saved again");
+    store.failure.clear();
     store.unsaved.clear();
     return true;
+}
+
+const std::string& SaveFailure() {
+    return State().failure;
 }
 
 const std::string& DeviceId() {

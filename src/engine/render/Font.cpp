@@ -50,10 +50,6 @@ float Advance(char32_t character) {
     return known->second;
 }
 
-bool HasGlyph(char32_t character) {
-    return FT_Get_Char_Index(Face().face, character) != 0;
-}
-
 GlyphImage Render(char32_t character, int pixelSize, float outline) {
     FT_Face face = Face().face;
     FT_Glyph glyph = nullptr;

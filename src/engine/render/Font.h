@@ -10,7 +10,6 @@ namespace bellhop::Font {
 inline constexpr float kBaselineDrop = 0.38f;
 
 float Advance(char32_t character);  // in ems
-bool HasGlyph(char32_t character);
 
 struct GlyphImage {
     Bitmap bitmap;  // white

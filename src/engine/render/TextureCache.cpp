@@ -121,7 +121,7 @@ TextureCache::Shelf* TextureCache::FindShelf(int width, int height) {
     const int top = shelves.empty() ? 0 : shelves.back().y + shelves.back().height;
     const int roomy = (height + 15) / 16 * 16;
     if ((best && best->height <= roomy * 3 / 2) || top + roomy > sharedHeight) return best;
-    return &shelves.emplace_back(top, roomy, 0);
+    return &shelves.emplace_back(Shelf{top, roomy, 0});
 }
 
 TextureCache::Region TextureCache::AddShared(const Bitmap& bitmap) {

@@ -121,9 +121,10 @@ private:
         std::vector<Element> children;
         for (Element& source : sources) Expand(std::move(source), children);
         if (parent.tag == "Set") return void(parent.children = std::move(children));
-        const auto changes = std::ranges::stable_partition(children, [](const Element& e) { return e.tag != "Set"; });
-        for (auto child = children.begin(); child != changes.begin(); ++child) AddChild(parent, std::move(*child));
-        for (Element& change : changes) Change(parent, std::move(change));
+        const auto changes =
+            std::stable_partition(children.begin(), children.end(), [](const Element& e) { return e.tag != "Set"; });
+        for (auto child = children.begin(); child != changes; ++child) AddChild(parent, std::move(*child));
+        for (auto change = changes; change != children.end(); ++change) Change(parent, std::move(*change));
     }
 
     static void Change(Element& root, Element change) {

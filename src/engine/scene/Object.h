@@ -31,7 +31,6 @@ public:
     const std::string& Name() const { return name; }
     void SetName(std::string value) { name = std::move(value); }
     const std::string& Tag() const { return tag; }
-    void SetTag(std::string value) { tag = std::move(value); }
     // Unique for the life of the process.
     int Id() const { return id; }
     // The names from the top of the scene down, for messages.

@@ -19,7 +19,6 @@ public:
     std::string GetText() const;
     void SetText(std::string_view value);
     void Focus();
-    bool IsFocused() const { return focused; }
 
     Signal<const std::string&> onValueChanged;
     Signal<const std::string&> onEndEdit;

@@ -73,7 +73,7 @@ Object* TopHit(Vec2 point) {
 void Begin(const Touch& touch) {
     Object* hit = TopHit(touch.position);
     const Contact& contact =
-        Contacts().emplace_back(touch.id, touch.position, FindReceiver(hit), Nearest<DragHandler>(hit));
+        Contacts().emplace_back(Contact{touch.id, touch.position, FindReceiver(hit), Nearest<DragHandler>(hit)});
     if (contact.pressed) SendDown(*contact.pressed, {touch.position});
 }
 

@@ -5,6 +5,7 @@
 #include "core/events/EvtManager.h"
 #include "core/save/DataUtils.h"
 #include "core/save/PlayerBaseData.h"
+#include "core/startup/GamePlay.h"
 #include "core/startup/GameStartConfigs.h"
 #include "core/tables/StringConfMgr.h"
 #include "core/timers/TimeUtils.h"
@@ -106,6 +107,7 @@ void SDKMgr::ShowUserAgreement() {
 
 void SDKMgr::Pay(int productId, int num) {
     if (payTimer || WindowMgr::Instance().HasShow(WinName::DisplayItem)) return;
+    if (GamePlay::Exists() && GamePlay::Instance().RefusePurchase()) return;
     if (skipPay && GameStartConfigs::Instance().envVersion == GameEnvVersion::trial) return OnPayBack(true, productId);
     WindowMgr::Instance().SetClickStatus(false);
     payTimer = TimerMgr::Instance().AddTimer(kPayTimeOut, {this, &SDKMgr::PayNotBack}, false);

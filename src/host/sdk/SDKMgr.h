@@ -26,7 +26,8 @@ public:
     void ShowUserAgreement();
 
     // Buys a store row. Input is shielded until the answer, or for ten seconds, after which no event comes. Ignored
-    // while another purchase is pending or the reward popup shows. The local channel answers inside the call.
+    // while another purchase is pending or the reward popup shows, and refused while the game cannot save. The local
+    // channel answers inside the call.
     void Pay(int productId, int num = 1);
     // The end of every purchase, and the one way to grant a store row as if bought. The row's first-purchase mark is
     // still unset during "OnPayEnd".

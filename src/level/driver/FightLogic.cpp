@@ -57,6 +57,8 @@ bool FightLogic::EnterLevel() {
         WindowMgr::Instance().CloseWin(WinName::Main);
         LevelMgr::Instance().EnterFight();
         inFightScene = true;
+        // The pass stands in for the main screen, and a level can be begun from a window above it.
+        if (WindowMgr::Instance().HasShow(WinName::BattlePass)) WindowMgr::Instance().CloseWin(WinName::BattlePass);
     } else if (ShowsBanner()) {
         WindowMgr::Instance().OpenWin(WinName::LevelTarget, {true});
     } else {

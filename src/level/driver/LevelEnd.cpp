@@ -4,6 +4,7 @@
 #include "host/analytics/DataCollectMgr.h"
 #include "level/boosters/LevelItemConf.h"
 #include "level/driver/FightLogic.h"
+#include "level/ending/ResultLines.h"
 #include "level/entities/EntityMgr.h"
 #include "level/scene/LevelMgr.h"
 #include "level/staff/Character.h"
@@ -13,10 +14,12 @@
 #include "liveevents/tasks/TaskComponent.h"
 #include "liveevents/winstreak/WinStreakComponent.h"
 #include "offers/giftbags/GiftBagCompontent.h"
+#include "progression/hotels/HotelUnlockWin.h"
 #include "progression/items/ItemComponent.h"
 #include "progression/items/ItemConf.h"
 #include "progression/levels/LevelCompontents.h"
 #include "progression/outfits/DressedCompontents.h"
+#include "progression/sidetrack/SpurReward.h"
 #include "ui/windows/WinName.h"
 #include "ui/windows/WindowMgr.h"
 
@@ -165,8 +168,12 @@ void FightLogic::ChangeOutDataOnVictory() {
     const int golds = LevelCompontents::Instance().golds;
     const int total = golds + DressedCompontents::Instance().ResultBonus(golds);
     ItemComponent::Instance().AddItemNum(ItemId::Gold, total);
+    // The bonus lines, a side level's reward and a finished hotel's gifts are shown by windows that come later, but
+    // are paid, or owed, in this frame, so that they are saved with the win.
+    ResultLines::PayForWin();
     const LevelCompontents& level = LevelCompontents::Instance();
-    if (level.IsSpurLevel) return;
+    if (level.IsSpurLevel) return SpurReward::OweForWin();
+    HotelUnlockWin::GrantPassGifts();
     TaskComponent& tasks = TaskComponent::Instance();
     tasks.TaskComplate(TaskType::Task14, level.curChapter, total);
     tasks.TaskComplate(TaskType::Task5, ItemId::Gold, total);

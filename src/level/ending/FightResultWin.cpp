@@ -4,13 +4,12 @@
 #include "core/sound/SoundMgr.h"
 #include "core/tables/StringConfMgr.h"
 #include "core/timers/TimeUtils.h"
-#include "core/util/VUtils.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "host/ads/AdMgr.h"
 #include "level/driver/FightLogic.h"
+#include "level/ending/ResultLines.h"
 #include "liveevents/EventTips.h"
-#include "liveevents/tasks/TaskComponent.h"
 #include "progression/hotels/HotelConfigHepler.h"
 #include "progression/items/ItemComponent.h"
 #include "progression/levels/LevelCompontents.h"
@@ -25,16 +24,6 @@ namespace {
 constexpr int kTitle = 10655;
 constexpr int kFreeDoubleLevel = 11103;
 constexpr float kBonusRollDelay = 1.32f;
-
-// In the order of a hotel's `reward` list.
-constexpr std::string_view kLines[] = {"Like", "Smile", "MatchKey", "Throw", "LoseOrder", "LoseGuest"};
-constexpr int kCountedLines = 3;
-
-void AddGold(int num) {
-    ItemComponent::Instance().AddItemNum(ItemId::Gold, num);
-    TaskComponent::Instance().TaskComplate(TaskType::Task14, LevelCompontents::Instance().curChapter, num);
-    TaskComponent::Instance().TaskComplate(TaskType::Task5, ItemId::Gold, num);
-}
 
 std::string OutfitBonusIcon() {
     const DressedConf* outfit = DressedConfMgr::Instance().GetModel(DressedCompontents::Instance().waiterId);
@@ -82,37 +71,26 @@ void FightResultWin::OnHide() {
 }
 
 void FightResultWin::ShowLines() {
-    const LevelCompontents& level = LevelCompontents::Instance();
-    const auto kept = [this](FailCondition condition) {
-        return curLevelConf && LevelCompontents::HasSomeCondition(condition, curLevelConf->conditions);
-    };
-    const int counts[] = {level.likeCount,
-                          level.smileCount,
-                          level.matchkeyCount,
-                          kept(FailCondition::Throw),
-                          kept(FailCondition::LoseOrder),
-                          kept(FailCondition::LoseGuest)};
-    const std::vector<int> rewards = level.GetLevelVictoryRewards();
-    lineGolds.clear();
-    for (int i = 0; i < std::ssize(kLines); ++i) {
-        const int gold = lineGolds.emplace_back(std::max(0, counts[i] * EntryOf(rewards, i, "a hotel's reward list")));
-        const Object& line = *Require(Format("content/img{}", kLines[i]));
-        line.Require<Image>(".")->SetEnabled(gold > 0);
-        line.Require(Format("objDisable{}", kLines[i]))->SetActive(gold == 0);
-        line.Require<Text>(Format("txt{}Gold", kLines[i]))->SetText(gold > 0 ? std::to_string(gold) : "");
-        line.Require("imgGold")->SetActive(gold > 0);
-        UIExp::setSprite(line.Require<Image>("imgGold"), ItemComponent::Instance().GoldIcon());
-        if (i < kCountedLines) {
-            line.Require("VImage")->SetActive(gold > 0);
-            UIExp::setText(line.Require<Text>(Format("VImage/txt{}Num", kLines[i])), counts[i]);
+    lines = ResultLines::OfLevelWon();
+    for (int i = 0; i < ResultLines::kLines; ++i) {
+        const auto& [name, count, gold] = lines[i];
+        const Object& row = *Require(Format("content/img{}", name));
+        row.Require<Image>(".")->SetEnabled(gold > 0);
+        row.Require(Format("objDisable{}", name))->SetActive(gold == 0);
+        row.Require<Text>(Format("txt{}Gold", name))->SetText(gold > 0 ? std::to_string(gold) : "");
+        row.Require("imgGold")->SetActive(gold > 0);
+        UIExp::setSprite(row.Require<Image>("imgGold"), ItemComponent::Instance().GoldIcon());
+        if (i < ResultLines::kCountedLines) {
+            row.Require("VImage")->SetActive(gold > 0);
+            UIExp::setText(row.Require<Text>(Format("VImage/txt{}Num", name)), count);
         }
-        if (gold > 0) AddGold(gold);
     }
 }
 
 void FightResultWin::OfferDouble() {
+    // A hard level's second reward came with the win.
     if (curLevelConf && curLevelConf->IsHard()) {
-        Double();
+        Double(false);
         return After(jumpMoney->duration, {this, &FightResultWin::ShowNext});
     }
     const bool offered = curLevelConf && LevelCompontents::Instance().HasDoubleGold(golds, curLevelConf->id);
@@ -138,20 +116,20 @@ void FightResultWin::OnClickDouble() {
 void FightResultWin::OnAdBack(bool rewarded) {
     if (!rewarded || doubled) return;
     DataUtils::SaveData(PlayerPrefsKey::TodayLookAdGetDoubleTime, TimeUtils::GetCurTimeForString());
-    Double();
+    Double(true);
 }
 
-void FightResultWin::Double() {
+void FightResultWin::Double(bool pay) {
     doubled = true;
     nextStep.Reset();
     Require("content/btnDouble")->SetActive(false);
     PlaceNext(false);
     Roll(golds, 2 * (golds + addGold));
-    AddGold(golds + addGold);
-    for (size_t i = 0; i < lineGolds.size(); ++i) {
-        if (lineGolds[i] == 0) continue;
-        UIExp::setText(Require<Text>(Format("content/img{0}/txt{0}Gold", kLines[i])), 2 * lineGolds[i]);
-        AddGold(lineGolds[i]);
+    if (pay) ResultLines::AddGold(golds + addGold);
+    for (const auto& [name, count, gold] : lines) {
+        if (gold == 0) continue;
+        UIExp::setText(Require<Text>(Format("content/img{0}/txt{0}Gold", name)), 2 * gold);
+        if (pay) ResultLines::AddGold(gold);
     }
 }
 

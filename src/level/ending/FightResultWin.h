@@ -1,5 +1,6 @@
 #pragma once
 
+#include "level/ending/ResultLines.h"
 #include "ui/controls/LoadedChild.h"
 #include "ui/windows/WindowBase.h"
 
@@ -8,8 +9,8 @@ namespace bellhop {
 class JumpingNumberTextComponent;
 struct LevelConf;
 
-// Closes a won level. The victory has granted the level's gold already; this window grants the six bonus lines, and
-// everything once more when the reward is doubled.
+// Closes a won level. The victory has granted the level's gold and its bonus lines already, which this window shows;
+// it grants everything once more when an ad doubles the reward.
 class FightResultWin final : public WindowBase {
     void CacheComponent() override;
     void OnShow() override;
@@ -20,7 +21,7 @@ class FightResultWin final : public WindowBase {
     void OfferDouble();
     void ShowNext();
     void OnClickDouble();
-    void Double();
+    void Double(bool pay);  // false: only shows it
     void OnClickNext();
     void Roll(int from, int to);
     void PlaceNext(bool besideDouble);
@@ -28,7 +29,7 @@ class FightResultWin final : public WindowBase {
 
     Ref<JumpingNumberTextComponent> jumpMoney;
     const LevelConf* curLevelConf = nullptr;
-    std::vector<int> lineGolds;
+    std::array<ResultLines::Line, ResultLines::kLines> lines{};
     int golds = 0;
     int addGold = 0;  // the outfits' bonus
     float nextBesideX = 0;

@@ -32,7 +32,6 @@ public:
     void Resume() { pause = false; }
 
     bool Showed() const { return showed; }
-    WaitType GetWaitType() const { return waitType; }
     // Seconds until the owner turns angry.
     float TimeLeft() const;
 

@@ -30,7 +30,6 @@ public:
     Object* TranTalk() const { return tranTalk; }
     bool CheckClick(Vec2 clickPos) const;
 
-    const std::vector<Ref<AttachControl>>& OrderList() const { return orderList; }
     int GetOrderNum() const { return static_cast<int>(orderList.size()); }
     // The head of the queue, or null.
     AttachControl* GetAttachControl() const;

@@ -4,6 +4,7 @@
 #include "core/tables/StringConfMgr.h"
 #include "engine/platform/Clock.h"
 #include "host/analytics/DataCollectMgr.h"
+#include "level/driver/FightLogic.h"
 #include "level/scene/LevelMgr.h"
 #include "liveevents/battlepass/BattlePassCompontent.h"
 #include "liveevents/battlepass/BattlePassMain.h"
@@ -38,6 +39,8 @@ void BattlePassWin::OnHideAniComplate() {
     if (MainPanel()) MainPanel()->Destory();
     objEndCell.Release();
     main.Release();
+    // Closed because a level begins: the way back from it opens the main screen.
+    if (FightLogic::Instance().InFighScene()) return;
     LevelMgr::Instance().enterMainStatus = EnterMainStatus::WindowClosed;
     WindowMgr::Instance().OpenWin(WinName::Main);
 }

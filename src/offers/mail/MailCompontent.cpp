@@ -36,6 +36,32 @@ bool CanDeliver(const MailData& mail) {
     return mail.storeid > 0 ? StoreConfMgr::Instance().HasModel(mail.storeid) : Rewards::HasAnyItem(mail.itemIds);
 }
 
+// The mails whose claims were sent and not yet granted: ids joined by ",". The server's statuses belong to the role,
+// and so does this key.
+std::string SentClaimsKey() {
+    return PlayerPrefsKey::FormatSaveDataKey("mailclaims", PlayerBaseData::Instance().RoleId());
+}
+
+std::vector<int64_t> SentClaims() {
+    std::vector<int64_t> ids;
+    for (std::string_view id : Split(DataUtils::GetStringData(SentClaimsKey()), ',')) {
+        if (const std::optional<int64_t> number = TryParse<int64_t>(id)) ids.push_back(*number);
+    }
+    return ids;
+}
+
+void Grant(const MailData& mail) {
+    if (mail.storeid > 0) return SDKMgr::Instance().OnPayBack(true, mail.storeid);
+    Rewards::Grant(mail.itemIds, mail.itemNums);
+}
+
+void SaveSentClaims(const std::vector<int64_t>& ids) {
+    if (ids.empty()) return DataUtils::DelayKey(SentClaimsKey());
+    std::string text;
+    for (const int64_t id : ids) text += Format("{}{}", text.empty() ? "" : ",", id);
+    DataUtils::LocalSaveStringData(SentClaimsKey(), text);
+}
+
 }  // namespace
 
 void MailCompontent::InitData() {
@@ -64,6 +90,7 @@ void MailCompontent::Fetch(std::string_view account, std::string_view key, bool 
 }
 
 void MailCompontent::Merge() {
+    FinishSentClaims();
     int readCount = 0;
     for (const MailDataList* list : {&serverDatas, &selfMailDatas}) {
         for (const MailData& mail : list->datas) {
@@ -135,28 +162,62 @@ void MailCompontent::Receve(const MailPtr& mail) {
         Log::Error("the mail {} cannot be claimed: the tables lack its store row or its items", mail->id);
         return UIUtils::ShowPopAlert(kClaimFailedText);
     }
-    status->read = true;
+    // The claim is on the device before the request leaves, which is after this frame has been saved.
+    if (std::vector<int64_t> sent = SentClaims(); std::ranges::find(sent, mail->id) == sent.end()) {
+        sent.push_back(mail->id);
+        SaveSentClaims(sent);
+    }
     curReceveMail = mail;
     UIUtils::ShowNetConect(kClaimingText);
-    SaveStatuses({this, &MailCompontent::OnClaimSaved});
+    MailStatusList claimed = selfMailStatus;
+    std::ranges::find(claimed.datas, mail->id, &MailStatus::id)->read = true;
+    SaveStatuses(claimed, {this, &MailCompontent::OnClaimSaved});
 }
 
 void MailCompontent::OnClaimSaved(bool saved) {
     UIUtils::HideNetConect();
     const MailPtr mail = std::exchange(curReceveMail, nullptr);
-    // The server may have stored a claim whose answer was lost, so a failure has to be sent too.
+    // The server may have stored a claim whose answer was lost, so a failure has to be sent too. Its sent claim stays,
+    // for the next start to settle by what the server holds then.
     needUpLoad = !saved;
-    if (!saved) {
-        StatusOf(mail->id)->read = false;
-        return UIUtils::ShowPopAlert(kClaimFailedText);
-    }
-    if (mail->storeid > 0) {
-        SDKMgr::Instance().OnPayBack(true, mail->storeid);
-    } else {
-        Rewards::Grant(mail->itemIds, mail->itemNums);
-        Rewards::Show(mail->itemIds, mail->itemNums);
-    }
+    if (!saved) return UIUtils::ShowPopAlert(kClaimFailedText);
+    StatusOf(mail->id)->read = true;
+    Deliver(*mail);
+    if (mail->storeid <= 0) Rewards::Show(mail->itemIds, mail->itemNums);
     OnReceved(mail);
+}
+
+// Grants the mail and forgets its sent claim, in one frame.
+void MailCompontent::Deliver(const MailData& mail) {
+    std::vector<int64_t> sent = SentClaims();
+    if (std::erase(sent, mail.id) > 0) SaveSentClaims(sent);
+    Grant(mail);
+}
+
+// A claim that the server stored as read is granted now; one that it did not store can be made again.
+void MailCompontent::FinishSentClaims() {
+    const std::vector<int64_t> sent = SentClaims();
+    if (sent.empty()) return;
+    SaveSentClaims({});
+    for (const int64_t id : sent) {
+        const MailStatus* status = GetMailStatus(id);
+        if (!status || !status->read) continue;
+        const MailData* mail = FindMail(id);
+        if (!mail) {
+            Log::Error("the claimed mail {} is no longer on the server, and its reward cannot be granted", id);
+            continue;
+        }
+        Log::Info("The claim of the mail {} was stored, and its reward is granted now", id);
+        Grant(*mail);
+    }
+}
+
+const MailData* MailCompontent::FindMail(int64_t id) const {
+    for (const MailDataList* list : {&serverDatas, &selfMailDatas}) {
+        const auto found = std::ranges::find(list->datas, id, &MailData::id);
+        if (found != list->datas.end()) return &*found;
+    }
+    return nullptr;
 }
 
 void MailCompontent::OnReceved(MailPtr mail) {
@@ -174,11 +235,12 @@ void MailCompontent::Del(const MailPtr& mail) {
 }
 
 void MailCompontent::UpLoadMailStatus() {
-    if (std::exchange(needUpLoad, false)) SaveStatuses({this, [this](bool saved) { needUpLoad |= !saved; }});
+    if (std::exchange(needUpLoad, false))
+        SaveStatuses(selfMailStatus, {this, [this](bool saved) { needUpLoad |= !saved; }});
 }
 
-void MailCompontent::SaveStatuses(Callback<bool> done) {
-    const std::optional<std::string> payload = selfMailStatus.ToPayload();
+void MailCompontent::SaveStatuses(const MailStatusList& statuses, Callback<bool> done) {
+    const std::optional<std::string> payload = statuses.ToPayload();
     if (!payload) return done(false);
     HttpUtils::Instance().SaveData(PlayerBaseData::Instance().RoleId(), kMailDataKey, *payload, std::move(done));
 }

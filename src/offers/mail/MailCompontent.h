@@ -12,7 +12,8 @@ using MailPtr = std::shared_ptr<const MailData>;
 
 // The player's mail. At start-up it reads the shared list, the personal list and the player's statuses from the
 // server, once; unless all three arrive there is no mail in this run. A reward is granted only after the server has
-// stored its mail as read.
+// stored its mail as read. Until then the claim is kept on the device, so that a game that ends in between grants it
+// at its next start, once the server's statuses tell whether the claim was stored.
 class MailCompontent final : public Singleton<MailCompontent> {
 public:
     void InitData();
@@ -36,8 +37,11 @@ private:
     void Fetch(std::string_view account, std::string_view key, bool testCode, List MailCompontent::*list);
     void Merge();
     bool Accept(const MailData& mail);
-    void SaveStatuses(Callback<bool> done);
+    void SaveStatuses(const MailStatusList& statuses, Callback<bool> done);
     void OnClaimSaved(bool saved);
+    void Deliver(const MailData& mail);
+    void FinishSentClaims();
+    const MailData* FindMail(int64_t id) const;
     void OnReceved(MailPtr mail);
 
     MailDataList serverDatas;

@@ -13,12 +13,12 @@ using Kind = FunctionOpenType;
 
 const FeatureButton kButtons[] = {
     {.kind = Kind::SIGN},
-    {.kind = Kind::CHAPTERSELECT, .badge = RedPointEvt::HotelProfit, .window = WinName::Chapter, .closesMain = true},
+    {.kind = Kind::CHAPTERSELECT, .badge = RedPointEvt::HotelProfit, .closesMain = true, .window = WinName::Chapter},
     {.kind = Kind::UPGRADE},
     {.kind = Kind::STORE},
     {.kind = Kind::FREEAD, .window = WinName::Ad, .animatedIcon = "Assets/Prefabs/Windows/MainWinAdSpine.prefab"},
     {.kind = Kind::ACHIEVEMENT, .badge = RedPointEvt::Achievement, .window = WinName::Achievement},
-    {.kind = Kind::DRESSED, .window = WinName::Dressed, .closesMain = true},
+    {.kind = Kind::DRESSED, .closesMain = true, .window = WinName::Dressed},
     {.kind = Kind::TODAYTASK, .badge = RedPointEvt::TodayTask, .window = WinName::TodayTask},
     EventButtons::SavingPot(),
     EventButtons::BattlePass(),

@@ -17,8 +17,8 @@ struct FeatureButton {
 
     FunctionOpenType kind;
     std::optional<RedPointEvt> badge;
-    std::string_view window;  // opened by a click
     bool closesMain = false;  // the feature takes the whole screen
+    std::string_view window;  // opened by a click
     std::string_view animatedIcon;
 
     // Those that take an int are given the button's `param`.

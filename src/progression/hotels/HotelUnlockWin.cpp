@@ -29,7 +29,21 @@ void FillRow(Object& row, int itemId, int count) {
     UIExp::setText(row.Require<Text>("txtNum"), Format("x{}", count));
 }
 
+// Null without one that holds items.
+const GiftPackConf* PassGiftsOf(const HotelsConf* hotel) {
+    const GiftPackConf* bundle = hotel ? GiftPackConfMgr::Instance().GetModel(hotel->chapterPassGifts) : nullptr;
+    return bundle && !bundle->itemid.empty() ? bundle : nullptr;
+}
+
 }  // namespace
+
+void HotelUnlockWin::GrantPassGifts() {
+    const LevelCompontents& levels = LevelCompontents::Instance();
+    const HotelsConf* hotel = levels.CurHotel();
+    if (!hotel || levels.curLevel != hotel->requirement + 1 || !HotelsConfMgr::Instance().HasModel(hotel->id + 1))
+        return;
+    if (const GiftPackConf* bundle = PassGiftsOf(hotel)) Rewards::Grant(bundle->itemid, bundle->num);
+}
 
 void HotelUnlockWin::CacheComponent() {
     WindowBase::CacheComponent();
@@ -41,16 +55,15 @@ void HotelUnlockWin::OnShow() {
     const LevelCompontents& levels = LevelCompontents::Instance();
     if (const HotelsConf* next = HotelsConfMgr::Instance().GetModel(levels.curChapter + 1))
         UIExp::setSprite(Require<Image>("Content/hotelImage"), next->icon);
-    SetItemData(levels.CurHotel() ? levels.CurHotel()->chapterPassGifts : "");
+    ShowGifts(PassGiftsOf(levels.CurHotel()));
     UIExp::setText(Require<Text>("Content/showText"), Localized(kDescriptionText));
     UIExp::setText(Require<Text>("Content/btnGo/txtGo"), Localized(kGoText));
     UIExp::setText(Require<Text>("Content/title"), Localized(kTitleText));
     if (aniWin) aniWin->Play();
 }
 
-void HotelUnlockWin::SetItemData(std::string_view bundleKey) {
-    curRewardConf = GiftPackConfMgr::Instance().GetModel(bundleKey);
-    if (curRewardConf && curRewardConf->itemid.empty()) curRewardConf = nullptr;
+void HotelUnlockWin::ShowGifts(const GiftPackConf* bundle) {
+    curRewardConf = bundle;
     Object* board = Require("Content/backBorad");
     board->SetActive(curRewardConf != nullptr);
     Require<Image>("Content/hotelImage")->SetEnabled(!curRewardConf);
@@ -62,7 +75,6 @@ void HotelUnlockWin::SetItemData(std::string_view bundleKey) {
     if (ids.size() >= 5) first->Require("imgIcon")->SetLocalScale(ids.size() == 5 ? 0.6f : 0.5f);
     for (size_t i = 0; i < ids.size(); ++i)
         FillRow(i + 1 < ids.size() ? *first->Clone(board) : *first, ids[i], curRewardConf->num[i]);
-    Rewards::Grant(ids, curRewardConf->num);
 }
 
 void HotelUnlockWin::JumpHotel() {

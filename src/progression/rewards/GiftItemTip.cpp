@@ -11,6 +11,8 @@ namespace bellhop {
 namespace {
 
 constexpr float kTitleMargin = 50;
+// Keeps the bubble's rim clear of the edge of the screen.
+constexpr float kScreenMargin = 16;
 
 LazyTip<GiftItemTip>& TheTip() {
     struct Holder final : Singleton<Holder> {
@@ -55,8 +57,9 @@ void GiftItemTip::Fit() {
     const Rect screen = WindowMgr::Instance().CanvasRect()->LocalRect();
     const Vec2 point = Require("content")->LocalPosition();
     const float side = point.y + tailLength + size.y <= screen.max.y ? 1 : -1;
-    const Vec2 centre{Clamp(point.x, screen.min.x + size.x / 2, screen.max.x - size.x / 2) - point.x,
-                      side * (tailLength + size.y) / 2};
+    const Vec2 centre{
+        Clamp(point.x, screen.min.x + size.x / 2 + kScreenMargin, screen.max.x - size.x / 2 - kScreenMargin) - point.x,
+        side * (tailLength + size.y) / 2};
     bubble->SetLocalPosition(centre);
     title->GetObject()->SetLocalPosition(centre + Vec2{0, size.y / 2});
     tail->SetLocalPosition({0, side * tailLength / 2});

@@ -12,6 +12,7 @@
 #include "progression/rewards/GiftPackConf.h"
 #include "progression/rewards/Rewards.h"
 #include "progression/sidetrack/SpurLevelWin.h"
+#include "progression/sidetrack/SpurReward.h"
 #include "ui/UIExp.h"
 #include "ui/UIUtils.h"
 #include "ui/controls/VButton.h"
@@ -70,8 +71,7 @@ std::string SpurLevelCell::Picture() const {
 }
 
 const GiftPackConf* SpurLevelCell::Reward() const {
-    const LevelConf* level = IsStart() ? nullptr : HotelConfigHepler::Instance().GetLevelConf(curLevel);
-    return level && !level->reward.empty() ? GiftPackConfMgr::Instance().GetModel(level->reward) : nullptr;
+    return IsStart() ? nullptr : SpurReward::Of(curLevel);
 }
 
 void SpurLevelCell::UpdateData(int chapterid, int level) {
@@ -127,11 +127,11 @@ void SpurLevelCell::PayReward(const GiftPackConf& pack) {
     const SpurLevelWin* window = SpurLevelWin::Shown();
     const ItemConf* item = pack.itemid.size() == 1 ? ItemConfMgr::Instance().GetModel(pack.itemid.front()) : nullptr;
     if (!item || !window) {
-        Rewards::Pay(&pack, [] { ReportPaid(); });
-        return;
+        SpurReward::Grant();
+        return Rewards::Show(pack.itemid, pack.num, [] { ReportPaid(); });
     }
-    UIUtils::MoveItemAni(item->icon, root->Position(), FlyTargetOf(item->id, *window), [&pack] {
-        Rewards::Grant(pack.itemid, pack.num);
+    UIUtils::MoveItemAni(item->icon, root->Position(), FlyTargetOf(item->id, *window), [] {
+        SpurReward::Grant();
         ReportPaid();
     });
 }

@@ -8,7 +8,8 @@ namespace bellhop {
 
 struct GiftPackConf;
 
-// One node of the side track's wheel. Every fifth carries a reward, which it pays when the marker arrives.
+// One node of the side track's wheel. Every fifth carries a reward, which it pays when the marker arrives after the
+// win.
 class SpurLevelCell final : public Tracked {
 public:
     // The player is back from winning a reward level, and has not been paid yet.

@@ -60,7 +60,7 @@ void SpurLevelWin::CacheComponent() {
         DataCollectMgr::Instance().CollectWin(DataCollectKey::SelfOpen, WinName::Upgrade);
     });
     spurScroll = Require<SpurScroll>("ScrollView");
-    spurScroll->Init(Require("ScrollView/center"));
+    spurScroll->Init(Require("ScrollView/center"), Require("fullScreen"));
     tranCurTip = Require("curTip");
     tranCurTip->SetActive(false);
 }
@@ -77,7 +77,6 @@ void SpurLevelWin::OnShow() {
     UIExp::setSprite(tranCurTip->Require<Image>("imgHead"),
                      ItemConfMgr::Instance().IconOf(DressedCompontents::Instance().receptionistId));
     lastChapter = HotelOf(Levels().curSpurlevel);
-    ShowBackdrop();
     UpdateBtnLevel();
     RedPointCompontents::Instance().CheckRedPoinTrigger(RedPointEvt::System);
     UpgradeCompontents::Instance().UpdateMinTimeExpress();
@@ -108,11 +107,6 @@ void SpurLevelWin::TurnAfterLevel() {
         spurScroll->RotateWithAngle(IsSpurRewardLevel(level - 1) || IsSpurRewardLevel(level - 2) ? kStepBesideReward
                                                                                                  : kShortStep);
     }
-}
-
-void SpurLevelWin::ShowBackdrop() {
-    if (const HotelsConf* hotel = HotelsConfMgr::Instance().GetModel(lastChapter))
-        ShowScenery(*Require("fullScreen"), *hotel);
 }
 
 void SpurLevelWin::OnClickClose() {
@@ -194,7 +188,6 @@ void SpurLevelWin::OnItemAdded() {
             EvtManager::Instance().AddListener(ended, {this, &SpurLevelWin::OnLevelLoaded});
         UIUtils::ShowLoading();
         Levels().ChangeHotel(hotel, true, true);
-        ShowBackdrop();
         spurScroll->RotateWithAngle(kStepToNextHotel);
         PlaceMarker();
         spurScroll->UpdateData(hotel - 1);

@@ -37,8 +37,6 @@ private:
 
     void UpdateBtnLevel();
     void PlaceMarker();
-    // The one of the hotel whose track the player is on, also while another hotel's page is scrolled into view.
-    void ShowBackdrop();
     void TurnAfterLevel();
     void OpenUpgradeWin(bool onShow);
     void OnClickTicket();

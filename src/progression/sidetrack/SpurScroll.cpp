@@ -1,6 +1,7 @@
 #include "progression/sidetrack/SpurScroll.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/base/Log.h"
 #include "engine/base/Time.h"
@@ -17,13 +18,14 @@ constexpr float kPageWidth = 4000;  // of the scroll content
 constexpr float kWidthPerDegree = kPageWidth / SpurScroll::singeAngle;
 // The wheel is always this far ahead of the content, so that the very first nodes rest on the left of the screen.
 constexpr float kLeadAngle = 2.8f;
+// Where a hotel's roadside gives way to the next one's, between its flag and the next page's first tree.
+constexpr float kPageEndAngle = 17.9f;
 
 float StartAngleOf(int hotel) {
     return static_cast<float>(hotel - kFirstHotel) * SpurScroll::singeAngle;
 }
 
-}  // namespace
-
+// Shows the child of `parent` that is named after the hotel's scenery, and hides the others.
 void ShowScenery(Object& parent, const HotelsConf& hotel) {
     bool found = false;
     for (const auto& child : parent.Children()) {
@@ -34,6 +36,8 @@ void ShowScenery(Object& parent, const HotelsConf& hotel) {
     if (!found)
         Log::Error("table chapter, hotel {}: the side track has no scenery \"{}\"", hotel.id, hotel.spurScenery);
 }
+
+}  // namespace
 
 void SpurChapterLevelData::Init(Object* hotelRoot) {
     root = hotelRoot;
@@ -67,8 +71,9 @@ SpurLevelCell* SpurChapterLevelData::GetLevelCell(int level) {
     return found != levels.end() ? &*found : nullptr;
 }
 
-void SpurScroll::Init(Object* rr) {
+void SpurScroll::Init(Object* rr, Object* backdropRoot) {
     rotateRoot = rr;
+    backdrop = backdropRoot;
     scrollContent = Require<ScrollView>(".")->content;
     const int hotels = HotelConfigHepler::Instance().GetSpurHotelCount();
     maxChapterId = kFirstHotel + hotels - 1;
@@ -97,6 +102,7 @@ void SpurScroll::InitRotAngle(float angle) {
     lastScrolldis = -scrolled * kWidthPerDegree;
     Require<ScrollView>(".")->StopMovement();
     scrollContent->SetLocalPosition({lastScrolldis, 0});
+    ShowBackdrop();
 }
 
 void SpurScroll::Update() {
@@ -108,6 +114,7 @@ void SpurScroll::OnScrollDrag() {
     const float angle = kLeadAngle - lastScrolldis / kWidthPerDegree;
     const float before = std::exchange(lastAngle, angle);
     rotateRoot->SetLocalRotation(angle);
+    ShowBackdrop();
 
     const int left = leftData->tempChapterId;
     const int right = rightData->tempChapterId;
@@ -129,6 +136,18 @@ void SpurScroll::RotateWithAngle(float angle) {
     const float seconds = std::max(0.0f, Time::Delta() * angle * kFramesPerDegree);
     autoRotate = Tween::MoveAxis(scrollContent, &Vec2::x, true, lastScrolldis - angle * kWidthPerDegree, seconds)
                      .SetEase(Ease::OutCirc);
+}
+
+void SpurScroll::ShowBackdrop() {
+    const int hotel = HotelInView();
+    if (!backdrop || hotel == std::exchange(backdropHotel, hotel)) return;
+    if (const HotelsConf* row = HotelsConfMgr::Instance().GetModel(hotel)) ShowScenery(*backdrop, *row);
+}
+
+int SpurScroll::HotelInView() const {
+    // The middle of the screen is at the wheel's own angle.
+    const float pages = std::floor((lastAngle - kPageEndAngle) / singeAngle) + 1;
+    return std::clamp(kFirstHotel + static_cast<int>(pages), kFirstHotel, maxChapterId);
 }
 
 SpurChapterLevelData* SpurScroll::PageOf(int chapterid) {

@@ -8,11 +8,6 @@
 
 namespace bellhop {
 
-struct HotelsConf;
-
-// Shows the child of `parent` that is named after the hotel's scenery, and hides the others.
-void ShowScenery(Object& parent, const HotelsConf& hotel);
-
 // One hotel's arc of the wheel: its picture, its start point and its twenty levels.
 class SpurChapterLevelData {
 public:
@@ -40,8 +35,9 @@ class SpurScroll final : public Component {
 public:
     static constexpr float singeAngle = 21.5f;  // of one hotel
 
-    // The first two children of `rr` are the pages.
-    void Init(Object* rr);
+    // The first two children of `rr` are the pages. `backdrop` holds the full-screen scenery of every hotel, which
+    // follows the page that is in the middle of the screen.
+    void Init(Object* rr, Object* backdrop);
     // Puts the marker on the last level passed, which pays that level's reward when it is due.
     void ShowCurTip(Object* tip);
     // Redraws that hotel's page, if it is one of the two.
@@ -54,17 +50,21 @@ private:
     void TurnToCurLevel();
     void InitRotAngle(float angle);
     void OnScrollDrag();
+    void ShowBackdrop();
+    int HotelInView() const;
     SpurChapterLevelData* PageOf(int chapterid);
 
     Ref<Object> rotateRoot;
     Ref<Object> scrollContent;
     Ref<Object> curTip;
+    Ref<Object> backdrop;
     std::array<SpurChapterLevelData, 2> pages;
     SpurChapterLevelData* leftData = &pages[0];  // the lower hotel
     SpurChapterLevelData* rightData = &pages[1];
     float lastAngle = 0;
     float lastScrolldis = 0;
     int maxChapterId = 0;
+    int backdropHotel = 0;
     Tween autoRotate;
 };
 

@@ -49,12 +49,16 @@ Routine JumpingNumberTextComponent::Count() {
     OnComplete();
 }
 
+std::string JumpingNumberTextComponent::DigitAt(int value, size_t place) {
+    const std::string digits = std::to_string(value);
+    return place < digits.size() ? std::string(1, digits[digits.size() - 1 - place]) : std::string();
+}
+
 void JumpingNumberTextComponent::SetNumber(int value, bool isTween) {
     for (Tween& roll : std::exchange(rolls, {})) roll.Complete();
-    const std::string digits = std::to_string(value);
     const float entry = speed > 0 ? -digitHeight : digitHeight;
     for (size_t i = 0; i < numbers.size(); ++i) {
-        const std::string digit(1, i < digits.size() ? digits[digits.size() - 1 - i] : '0');
+        const std::string digit = DigitAt(value, i);
         (isTween ? unactiveNumbers : numbers)[i]->SetText(digit);
         if (!isTween) continue;
         Object* shown = numbers[i]->GetObject();

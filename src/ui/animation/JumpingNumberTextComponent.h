@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/animation/Tween.h"
@@ -18,6 +19,10 @@ public:
     void Change(int from, int to);
     void SetNumber(int value, bool isTween);
     int CurNumber() const { return curNumber; }
+
+    // The character that the drum at place (0 the ones) shows for value: empty past the number's own digits, so a
+    // count to 154 passes 54, not 054. A minus sign takes a drum of its own.
+    static std::string DigitAt(int value, size_t place);
 
     float duration = 1.5f;
     Action OnComplete;

@@ -23,6 +23,8 @@ private:
     Action sureAction;
     Action cancelAction;
     Callback<const std::string&> onHrefClick;
+    float longestBody = 0;
+    float fullHeight = 0;
 };
 
 // Asks the player to wait for the network. Its data: a string id.

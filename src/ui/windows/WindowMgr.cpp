@@ -24,12 +24,6 @@ void WindowMgr::Register(const std::type_info& type, Factory factory) {
     Factories()[ComponentTypes::NameOf(type)] = factory;
 }
 
-std::vector<std::string> WindowMgr::RegisteredNames() {
-    std::vector<std::string> names;
-    for (const auto& entry : Factories()) names.push_back(entry.first);
-    return names;
-}
-
 void WindowMgr::Init() {
     uiRoot = Scene::FindWithTag("UIRoot");
     mainPanel = uiRoot->Require("MainPanel");

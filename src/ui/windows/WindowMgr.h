@@ -16,7 +16,6 @@ public:
     static void Register() {
         (Register(typeid(Windows), []() -> std::shared_ptr<WindowBase> { return std::make_shared<Windows>(); }), ...);
     }
-    static std::vector<std::string> RegisteredNames();
 
     // The window comes back at once, loaded or not. A name without a class is logged and gives null.
     WindowBase* OpenWin(std::string_view winName);

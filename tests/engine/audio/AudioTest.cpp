@@ -19,7 +19,7 @@ AudioSource* SourceOf(Asset<AudioClip> clip) {
 }
 
 TEST(Audio, WithoutADeviceAClipStillEndsOnTime) {
-    AudioSource* source = SourceOf(std::make_shared<AudioClip>("second", 1));
+    AudioSource* source = SourceOf(std::make_shared<AudioClip>(AudioClip{"second", 1}));
     source->mute = true;
     source->Play();
     RunSeconds(0.5f);

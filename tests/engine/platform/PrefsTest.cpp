@@ -27,6 +27,7 @@ struct PrefsTest : testing::Test {
 
 TEST_F(PrefsTest, KeysKeepTheirTypeAndTheDeviceIdOutlivesAWipe) {
     Prefs::Open(folder.Path());
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the id it refers to is read again after a reopen
     const std::string device = Prefs::DeviceId();
     Prefs::SetInt("number", -7);
     Prefs::SetString("digits", "12");
@@ -111,7 +112,7 @@ TEST_F(PrefsTest, AFolderThatIsTakenOrUnwritableIsRefused) {
     Prefs::Open(folder.Path());
     EXPECT_THAT([this] { Prefs::Open(folder.Path()); }, ThrowsMessage<std::runtime_error>(HasSubstr("another game")));
     EXPECT_THAT([this] { Prefs::Open(folder / "save.db/below"); },
-                ThrowsMessage<std::runtime_error>(HasSubstr("cannot write")));
+                ThrowsMessage<Files::WriteError>(HasSubstr("cannot make the data folder")));
 }
 
 }  // namespace

@@ -41,7 +41,9 @@ TEST_F(FightLogicTest, AStayPaysAtTheDeskInTheRoomAndAtTheTill) {
     const int before = ItemComponent::Instance().Gold();
     Send("desk");
     RunUntil([] { return Level().isVictory; });
-    EXPECT_EQ(ItemComponent::Instance().Gold() - before, 100 + matchKey + coffee + 600);
+    // With the win comes the result window's line for the matched key.
+    const int keyLine = Level().GetLevelVictoryRewards().at(2);
+    EXPECT_EQ(ItemComponent::Instance().Gold() - before, 100 + matchKey + coffee + 600 + keyLine);
 }
 
 TEST_F(FightLogicTest, ATimeOutFreesTheRoomsOfGuestsWhoAreSentAway) {
