@@ -39,6 +39,25 @@ TEST_F(UiControlsTest, AButtonIgnoresDriftingTapsAndThoseWithinItsCooldown) {
     EXPECT_EQ(tap(0), 2);
 }
 
+TEST_F(UiControlsTest, OnlyWhatIsInsideThePictureCanBeTapped) {
+    // Half of it hangs below the bottom edge, as the main screen's bar does while it slides in.
+    auto& button = Make<VButton>(R"(<VButton name="b" size="400 400" at="0 -540"><Empty4Raycast/></VButton>)");
+    int clicks = 0;
+    button.AddListener([&] { ++clicks; });
+    const auto tap = [&](float y) {
+        Input::Press(0, {640, y});
+        Input::Release(0, {640, y});
+        RunFrames(3);
+        return clicks;
+    };
+    EXPECT_EQ(tap(-50), 0);
+    EXPECT_EQ(tap(50), 1);
+    // A dialog that comes up over it covers all of it that can be seen.
+    MakeFromXml(R"(<Empty4Raycast name="mask" stretch="0"/>)", WindowMgr::Instance().PopPanel());
+    EXPECT_EQ(tap(50), 1);
+    EXPECT_EQ(tap(-50), 1);
+}
+
 TEST_F(UiControlsTest, AListKeepsCellsOnlyForWhatIsInView) {
     auto& list = Make<VScrollView>(R"(
         <VScrollView name="list" size="330 120" templeCell="view/content/cell" lineCount="3" leftSpace="10" topSpace="20" columSpace="5" rowSpace="8">

@@ -4,6 +4,7 @@
 
 #include "engine/base/Immortal.h"
 #include "engine/platform/Input.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Graphic.h"
 #include "engine/scene/Scene.h"
 
@@ -100,6 +101,9 @@ void Continue(Contact& contact, const Touch& touch) {
 
 std::vector<Object*> Raycast(Vec2 screenPoint) {
     std::vector<Object*> hits;
+    // Nothing is drawn there, and the masks and the shield end at the edge: a bar still sliding in from beyond it would
+    // take a touch on the border of a window of another shape, even from under a dialog.
+    if (!Rect{{}, Screen::Size()}.Contains(screenPoint)) return hits;
     SearchCanvases(Scene::Root(), screenPoint, hits);
     std::ranges::reverse(hits);
     return hits;

@@ -46,7 +46,7 @@ protected:
 // Carries touches to the user interface.
 namespace Pointer {
 
-// Every object with a graphic that takes touches at that screen point, the top one first.
+// Every object with a graphic that takes touches at that screen point, the top one first; none outside the picture.
 std::vector<Object*> Raycast(Vec2 screenPoint);
 
 // To the live handlers of exactly this object. False when it has none.
