@@ -33,7 +33,7 @@ const AttachControl* FindAttach(const std::string& name) {
     return attach != attaches.end() ? &*attach : nullptr;
 }
 
-// "UpgradeWin/btnUp": each name at any depth below the one before, among what is shown.
+// "UpgradeWin/btnOk": each name at any depth below the one before, among what is shown.
 Object* FindShown(const Object& below, std::string_view path) {
     const size_t slash = path.find('/');
     for (const auto& child : below.Children()) {
