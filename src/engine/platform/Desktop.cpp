@@ -44,7 +44,7 @@ std::string DefaultDataDir() {
 }
 
 std::string ContentDir() {
-    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "share" / "bellhop";
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "share" / "games" / "bellhop";
 }
 
 }  // namespace bellhop::Desktop

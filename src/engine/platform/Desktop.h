@@ -15,7 +15,7 @@ void OpenFile(const std::string& path);
 
 // $XDG_DATA_HOME/bellhop.
 std::string DefaultDataDir();
-// The baked content: share/bellhop beside the folder of the running program.
+// The baked content: share/games/bellhop beside the folder of the running program.
 std::string ContentDir();
 
 }  // namespace bellhop::Desktop
