@@ -125,7 +125,8 @@ TEST_P(UnwritableFolderTest, StopsTheStartNamingTheFolderAndKeepsTheSave) {
     EXPECT_EQ(Scene::FindByName("txtInit")->GetComponent<Text>()->GetText(), "无法保存游戏进度");
     EXPECT_THAT(TextsInWindow(WinName::SurePop), Contains(HasSubstr(folder)));
     EXPECT_THAT(TakeHostCalls("init"), IsEmpty());
-    TapInWindow(WinName::SurePop, "content/btnSure");
+    // Either answer ends the game, which has nothing to go on with.
+    TapInWindow(WinName::SurePop, GetParam() == Trouble::UnderAFile ? "content/btnCancel" : "content/btnSure");
     EXPECT_TRUE(Engine::IsQuitting());
 }
 

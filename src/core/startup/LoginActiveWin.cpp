@@ -185,7 +185,8 @@ void LoginActiveWin::GiveUp(const std::string& reason) {
 void LoginActiveWin::RefuseFolder(const std::string& folder) {
     objPlayGame->SetActive(false);
     txtInit->SetText(folderFailedText);
-    UIUtils::ShowSurePop(folderFailedDes + folder, &Engine::Quit, nullptr, folderFailedText);
+    // Without its folder the game cannot go on, so either answer ends it.
+    UIUtils::ShowSurePop(folderFailedDes + folder, &Engine::Quit, &Engine::Quit, folderFailedText);
 }
 
 void LoginActiveWin::UpdateInitRes() {
