@@ -92,15 +92,13 @@ void CollectionGoodsCell::SetData(const StoreConf& conf, int index) {
     Require("storecell")->SetActive(!pass);
     Require("imgBannerTxz")->SetActive(pass);
     Require<Image>("imgBanner")->SetEnabled(!pass);
-    // The pass's card has its picture painted in.
-    Require("imgIcon")->SetActive(!pass);
+    Require<AutoSizeImage>("imgIcon")->SetSprite(conf.icon);
     UIExp::setSprite(Require<Image>("imgBottomBg"),
                      pass ? kPassCard : Format("store_bottom_bg{}", index % kCardColours + 1));
     UIExp::setText(Require<Text>("txtGoodsName"), pass ? "" : conf.des);
     UIExp::setText(Require<Text>("btnShop/txtCost"), pass ? Localized(kUnlockPassText) : PriceText(conf.price));
     if (pass) return;
 
-    Require<AutoSizeImage>("imgIcon")->SetSprite(conf.icon);
     Require("storecell/giftPackLabel")->SetActive(conf.mostPopular > 0);
     if (conf.mostPopular > 0)
         UIExp::setText(Require<Text>("storecell/giftPackLabel/VText"), Localized(conf.mostPopular));

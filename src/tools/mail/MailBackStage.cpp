@@ -69,7 +69,6 @@ void MailBackStage::Describe(Fields& fields) {
     fields("btnGet", btnGet);
     fields("btnDel", btnDel);
     fields("txtHistory", txtHistory);
-    fields("objEmpty", objEmpty);
 }
 
 void MailBackStage::OnStart() {
@@ -87,6 +86,9 @@ void MailBackStage::OnStart() {
         entries.push_back(Format("{}-{}-{}", game.name, game.gameId, game.channelId));
     games->SetOptions(std::move(entries));
     mailname->SetText(Localized(static_cast<int>(MailText::DefaultTitle)));
+    // Every load shows them.
+    all->GetObject()->SetActive(false);
+    btnDel->GetObject()->SetActive(false);
     OnGameChange(0);
 }
 
@@ -143,14 +145,12 @@ void MailBackStage::OnDelChange(int index) {
 void MailBackStage::ClearMails() {
     all->SetOptions({});
     txtHistory->SetText("");
-    objEmpty->SetActive(true);
 }
 
 void MailBackStage::ListMails() {
     ClearMails();
     std::vector<std::string> summaries;
     for (const MailData& mail : CurrentList().mails.datas) summaries.push_back(Summary(mail));
-    objEmpty->SetActive(summaries.empty());
     all->SetOptions(std::move(summaries));
     OnDelChange(0);
 }
@@ -164,6 +164,8 @@ void MailBackStage::OnClickGet() {
 }
 
 void MailBackStage::GetMailData(Action then) {
+    all->GetObject()->SetActive(true);
+    btnDel->GetObject()->SetActive(true);
     const std::string account = CurrentAccount();
     if (IsPersonal(curTaget) && account.empty()) return Toast(MailText::NoRoleIdToLoad);
     mailLoaded = false;

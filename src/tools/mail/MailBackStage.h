@@ -55,7 +55,6 @@ private:
     Ref<InputField> roleid, creatstarttime, createndtime, mailname, des, item, validstarttime, validendtime, sendtime;
     Ref<VButton> btnInputRoleIds, btnSend, btnGet, btnDel;
     Ref<Text> txtHistory;
-    Ref<Object> objEmpty;
 
     MailTarget curTaget = MailTarget::All;
     bool isTestGame = false;
