@@ -86,7 +86,7 @@ void MailBackStage::OnStart() {
         entries.push_back(Format("{}-{}-{}", game.name, game.gameId, game.channelId));
     games->SetOptions(std::move(entries));
     mailname->SetText(Localized(static_cast<int>(MailText::DefaultTitle)));
-    // Every load shows them.
+    // Hidden until the first load, which shows them.
     all->GetObject()->SetActive(false);
     btnDel->GetObject()->SetActive(false);
     OnGameChange(0);
