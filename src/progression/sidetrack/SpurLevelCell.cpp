@@ -127,8 +127,9 @@ void SpurLevelCell::PayReward(const GiftPackConf& pack) {
     const SpurLevelWin* window = SpurLevelWin::Shown();
     const ItemConf* item = pack.itemid.size() == 1 ? ItemConfMgr::Instance().GetModel(pack.itemid.front()) : nullptr;
     if (!item || !window) {
-        SpurReward::Grant();
-        return Rewards::Show(pack.itemid, pack.num, [] { ReportPaid(); });
+        // The popup shows only the lists it is given, and the grant follows in the same frame.
+        Rewards::Show(pack.itemid, pack.num, [] { ReportPaid(); });
+        return SpurReward::Grant();
     }
     UIUtils::MoveItemAni(item->icon, root->Position(), FlyTargetOf(item->id, *window), [] {
         SpurReward::Grant();

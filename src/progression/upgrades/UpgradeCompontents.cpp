@@ -158,8 +158,8 @@ void UpgradeCompontents::OnGoldExChanged(bool accepted, int price) {
         WindowMgr::Instance().OpenWin(WinName::Upgrade);
         return;
     }
-    DataCollectMgr::Instance().CollectGotUes("升级兑换金币");
     TaskComponent::Instance().TaskComplate(TaskType::Task9, LevelCompontents::Instance().curChapter, price);
+    DataCollectMgr::Instance().CollectGotUes("升级兑换金币");
     OnUpLvSucceed();
     CheckOpenExpressWin();
 }
