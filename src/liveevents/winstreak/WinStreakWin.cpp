@@ -63,7 +63,16 @@ void StreakGiftScript::OnClickGift() {
     if (!gift) return;
     Streak().SetWinStreakReceiveGiftState(index + 1);
     Rewards::Pay(gift);
-    SetData(index, *row);
+    // An opened box stands still, with its mark, until the window next shows it.
+    StopAnimation();
+    SetShown("btnGift/objComplete", true);
+}
+
+void StreakGiftScript::StopAnimation() {
+    if (auto* skeleton = GetComponent<SpineAniHandle>()) {
+        skeleton->StopAll();
+        skeleton->ResetAni();
+    }
 }
 
 void WinStreakWin::CacheComponent() {
