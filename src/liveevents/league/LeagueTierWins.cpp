@@ -78,9 +78,7 @@ void LeagueEndWin::CacheComponent() {
     for (const auto& icon : tranIconsRoot->Children()) {
         const LeagueRankConf* row = LeagueRankConfMgr::Instance().GetModel(tier--);
         icon->SetActive(row != nullptr);
-        if (!row) continue;
-        UIExp::setSprite(icon->Require<Image>("."), row->icon);
-        icon->Require<Text>("txtLv")->SetText(row->name);
+        if (row) UIExp::setSprite(icon->Require<Image>("."), row->icon);
     }
 }
 

@@ -63,7 +63,16 @@ void StreakGiftScript::OnClickGift() {
     if (!gift) return;
     Streak().SetWinStreakReceiveGiftState(index + 1);
     Rewards::Pay(gift);
-    SetData(index, *row);
+    // An opened box stands still, with its mark, until the window next shows it.
+    StopAnimation();
+    SetShown("btnGift/objComplete", true);
+}
+
+void StreakGiftScript::StopAnimation() {
+    if (auto* skeleton = GetComponent<SpineAniHandle>()) {
+        skeleton->StopAll();
+        skeleton->ResetAni();
+    }
 }
 
 void WinStreakWin::CacheComponent() {
@@ -85,16 +94,18 @@ void WinStreakWin::AddListener() {
 void WinStreakWin::OnShow() {
     WindowBase::OnShow();
     afterLoss = winDatas.Get<bool>(0);
-    ShowOffer(afterLoss && !LevelCompontents::Instance().HotelHasComplate());
+    const bool offered = afterLoss && !LevelCompontents::Instance().HotelHasComplate();
+    SetText("content/txtTitle", Localized(offered ? kBrokenTitle : kTitle));
+    ShowOffer(offered);
     SetUsable(Require("content/btnPlay"), !Streak().ComplatedAll());
     SetText("content/btnGotContinue/txtCost", KeepPrice());
     RefreshBar();
     AddSecondsUpdateTimer();
 }
 
+// The title is left as it is: after a keep it still tells of the loss.
 void WinStreakWin::ShowOffer(bool offered) {
     offering = offered;
-    SetText("content/txtTitle", Localized(offered ? kBrokenTitle : kTitle));
     SetText("content/txtFailDes", Localized(offered ? kBrokenText : kRulesText));
     for (const std::string_view path : {"content/btnGotContinue", "content/btnAdContinue", "content/imgLost"})
         SetShown(path, offered);
@@ -128,6 +139,7 @@ void WinStreakWin::SecondsUpdate() {
 void WinStreakWin::OnActivityOpen(const EventArgs& values) {
     if (values.Get<FunctionOpenType>(0) != FunctionOpenType::WinStreak) return;
     refill.Kill();
+    SetText("content/txtTitle", Localized(kTitle));
     ShowOffer(false);
     SetUsable(Require("content/btnPlay"), true);
     RefreshBar();

@@ -14,7 +14,9 @@ public:
 
 private:
     void OnCreate() override { OnTap("btnGift", {this, &StreakGiftScript::OnClickGift}); }
+    void OnDisable() override { StopAnimation(); }
     void OnClickGift();
+    void StopAnimation();
 
     int index = 0;
     const WinStreakConf* row = nullptr;
