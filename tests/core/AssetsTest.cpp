@@ -40,6 +40,29 @@ TEST_F(ResourcesTest, ParkedInstancesComeBackInsideTheCall) {
     EXPECT_FALSE(first);
 }
 
+TEST_F(ResourcesTest, RequestsForOneAddressShareOneLoadAndItsFailure) {
+    std::vector<std::string> heard;
+    const auto request = [&](const std::string& path, const char* who) {
+        resources.LoadAssetAsync<TextAsset>(path, [&heard, who](Asset<TextAsset> text) {
+            heard.push_back(Format("{}:{}", who, text ? text->name : "null"));
+        });
+    };
+    for (const char* who : {"a", "b", "c"}) request("Assets/JsonDatas/NoSuchList.json", who);
+    request("Assets/JsonDatas/GuideDatas.json", "d");
+    testing::internal::CaptureStderr();
+    RunFrames(2);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "error: Assets/JsonDatas/NoSuchList.json:加载失败+there is no such asset\n")
+        << "one load, one line";
+    EXPECT_EQ(heard, (std::vector<std::string>{"a:null", "b:null", "c:null", "d:GuideDatas"}));
+    EXPECT_EQ(TakeErrors(), 1);
+
+    request("Assets/JsonDatas/NoSuchList.json", "e");
+    RunFrames(2);
+    EXPECT_EQ(heard.back(), "e:null") << "a later request loads anew";
+    EXPECT_EQ(TakeErrors(), 1);
+}
+
 TEST_F(ResourcesTest, SpritesComeFromTheirCachedAtlasOrNotAtAll) {
     int found = 0;
     int missing = 0;

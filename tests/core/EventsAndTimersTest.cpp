@@ -154,5 +154,12 @@ TEST(TimeUtilsTest, CountdownTexts) {
     EXPECT_EQ(TimeUtils::GetDifferenceOfSeconds(DateTime().AddSeconds(1.2), DateTime()), 2);
 }
 
+TEST(TimeUtilsTest, AnUnreadableDateHeaderIsLoggedWithItsText) {
+    testing::internal::CaptureStderr();
+    TimeUtils::FormattingGMT("Tue, 05 Foo 2024 20:00:00 GMT");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "error: 时间转换错误：\"Tue, 05 Foo 2024 20:00:00 GMT\" is not an HTTP date\n");
+}
+
 }  // namespace
 }  // namespace bellhop

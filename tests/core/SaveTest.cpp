@@ -81,24 +81,29 @@ TEST_F(SaveTest, OnlyAReadableReplyLetsTheGameStart) {
 
 TEST_F(SaveTest, TheCopyHoldsServerKeysByTheirRules) {
     const std::pair<const char*, int> keys[] = {
-        {"chapterprogress_11", 11104}, {"levelfailnum_11", 2},   {"levelfailnum_12", 3}, {"commonitem_3101", 4},
-        {"commonitem_3102", 0},        {"maintasknum_10", 1},    {"maintasknum_9", 2},   {"GuideItem_3101", 7},
-        {"giftbagopenindex", 1},       {"GiftBagBuyStatus_a", 1}};
+        {"chapterprogress_11", 11104}, {"levelfailnum_11", 2},  {"levelfailnum_12", 3},         {"commonitem_3101", 4},
+        {"commonitem_3102", 0},        {"maintasknum_203", 1},  {"maintasknum_202", 2},         {"maintasknum_9", 3},
+        {"GuideItem_3101", 7},         {"giftbagopenindex", 1}, {"GiftBagBuyStatus_starter", 1}};
     for (const auto& [key, value] : keys) Prefs::SetInt(key, value);
     Prefs::SetString("headhold_3", "1");
-    Prefs::SetString("giftcode_USED", "yes");
-    Prefs::SetString("giftcode_FREE", "");
+    // Sub-keys go in the order of their table's rows, and only those of a row.
+    for (const char* code : {"VIP666", "BELLHOP", "USED"}) Prefs::SetString(Format("giftcode_{}", code), "yes");
+    Prefs::SetString("giftcode_DING888", "");
     StartLoggedIn();
 
     const std::string copy = GetUpLoadData(false) + "|";
     EXPECT_THAT(copy, StartsWith("DataSaveTimeKey;1772445600|"));
-    for (const char* entry : {"|chapterprogress_11;11104|", "|levelfailnum_11;2|", "|commonitem_3101;4|",
-                              "|maintasknum_9;2|maintasknum_10;1|", "|GuideItem_3101;1|", "|giftcode_USED;1|"})
+    for (const char* entry :
+         {"|chapterprogress_11;11104|", "|levelfailnum_11;2|", "|commonitem_3101;4|",
+          "|maintasknum_202;2|maintasknum_203;1|", "|GuideItem_3101;1|", "|giftcode_BELLHOP;1|giftcode_VIP666;1|"})
         EXPECT_THAT(copy, HasSubstr(entry));
-    for (const char* name :
-         {"levelfailnum_12", "commonitem_3102", "giftbagopenindex", "GiftBagBuy", "headhold", "FREE"})
+    for (const char* name : {"levelfailnum_12", "commonitem_3102", "giftbagopenindex", "GiftBagBuy", "headhold",
+                             "DING888", "USED", "maintasknum_9;"})
         EXPECT_THAT(copy, Not(HasSubstr(name)));
-    EXPECT_THAT(GetUpLoadData(true), HasSubstr("|GiftBagBuyStatus_a;1"));
+    const std::string withLocal = GetUpLoadData(true);
+    EXPECT_THAT(withLocal, HasSubstr("|GiftBagBuyStatus_starter;1|"));
+    EXPECT_EQ(withLocal.find("GiftBagBuyStatus_starter"), withLocal.rfind("GiftBagBuyStatus_starter"))
+        << "the offer's variants share one key";
 }
 
 TEST_F(SaveTest, NothingIsUploadedOnTheFirstLevel) {

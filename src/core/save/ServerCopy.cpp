@@ -1,14 +1,13 @@
 // The server's copy of the saved keys: what goes into it, when it is sent, and how it is merged at start-up.
-#include <algorithm>
 
 #include "core/events/EvtManager.h"
 #include "core/save/DataUtils.h"
 #include "core/save/PlayerBaseData.h"
 #include "core/timers/TimeUtils.h"
 #include "core/util/VLogger.h"
+#include "core/util/VUtils.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Json.h"
-#include "engine/platform/Prefs.h"
 #include "host/analytics/DataCollectMgr.h"
 #include "host/net/HttpUtils.h"
 #include "liveevents/battlepass/BattlePassCompontent.h"
@@ -16,9 +15,12 @@
 #include "liveevents/savingpot/SavingPotComponent.h"
 #include "liveevents/signin/SignComponent.h"
 #include "liveevents/tasks/TaskComponent.h"
+#include "liveevents/tasks/TaskConf.h"
 #include "liveevents/winstreak/WinStreakComponent.h"
 #include "offers/comeback/ComeBackCompontent.h"
 #include "offers/giftbags/GiftBagCompontent.h"
+#include "offers/giftbags/UserPayConf.h"
+#include "offers/giftcodes/GiftCodeComponent.h"
 #include "offers/levelgifts/PassLevelRewardCompontent.h"
 #include "offers/mail/MailCompontent.h"
 #include "progression/hotels/HotelsConf.h"
@@ -41,18 +43,11 @@ constexpr std::string_view kPlayerSaveDataKey = "PlayerSaveData";
 
 using Names = std::vector<std::string>;
 
-// Every sub-key that the device holds, with numeric ids in their order.
-Names StoredSubKeys(const DataKey& key) {
-    Names names = Prefs::KeysStartingWith(Key::FormatSaveDataKey(key.key, ""));
-    std::ranges::stable_sort(names, {}, &std::string::size);
-    return names;
-}
-
 // The names under which the key may have values to send.
 Names NamesOf(const DataKey& key) {
     const auto isOneOf = [&key](const auto&... keys) { return ((&key == &keys) || ...); };
     Names names;
-    const auto add = [&](int id) { names.push_back(Key::FormatSaveDataKey(key.key, id)); };
+    const auto add = [&](const auto& id) { names.push_back(Key::FormatSaveDataKey(key.key, id)); };
 
     if (isOneOf(Key::ComeBackRecievdStatus)) {
         add(1);
@@ -72,9 +67,15 @@ Names NamesOf(const DataKey& key) {
         for (const ItemConf& item : ItemConfMgr::Instance().GetAllModel()) {
             if (item.IsInMinutes()) add(item.id);
         }
-    } else if (isOneOf(Key::GIFTCODE, Key::MAINTASKNUM, Key::MAINTASKRECEVED, Key::GiftBagBuyStatus,
-                       Key::GiftBagUnLockStatus, Key::GiftBagEndTime)) {
-        names = StoredSubKeys(key);
+    } else if (isOneOf(Key::GIFTCODE)) {
+        for (const GiftCodeConf& code : GiftCodeConfMgr::Instance().GetAllModel()) add(code.id);
+    } else if (isOneOf(Key::MAINTASKNUM, Key::MAINTASKRECEVED)) {
+        for (const TaskConf& task : TaskConfMgr::Instance().GetAllModel()) add(task.id);
+    } else if (isOneOf(Key::GiftBagBuyStatus, Key::GiftBagUnLockStatus, Key::GiftBagEndTime)) {
+        // An offer's variants share its name, and so its keys.
+        for (const UserPayConf& offer : UserPayConfMgr::Instance().GetAllModel()) {
+            if (!Contains(names, Key::FormatSaveDataKey(key.key, offer.name))) add(offer.name);
+        }
     } else if (!isOneOf(Key::HeadHold)) {
         names.emplace_back(key.key);
     }

@@ -41,7 +41,7 @@ float TimeUtils::GetDifferenceOfSeconds(DateTime a, DateTime b) {
 DateTime TimeUtils::FormattingGMT(std::string_view gmt) {
     const std::optional<DateTime> time = DateTime::FromHttpDate(gmt);
     if (!time) {
-        Log::Error("时间转换错误：{}", gmt);
+        Log::Error("时间转换错误：\"{}\" is not an HTTP date", gmt);
     } else if (GameStartConfigs::Exists() && GameStartConfigs::Instance().IsEditor()) {
         Log::Info("时间获取成功：{}", time->ToString(kReadable));
     }

@@ -49,7 +49,7 @@ template <class T>
 void Load(std::string address, std::type_identity_t<Callback<Asset<T>>> done) {
     Engine::Post([address = std::move(address), done = std::move(done)] {
         Asset<T> asset = Read<T>(address);
-        if (!asset) Log::Error("{} cannot be loaded", address);
+        if (!asset) Log::Error("{}:加载失败+there is no such asset", address);
         done(std::move(asset));
     });
 }
