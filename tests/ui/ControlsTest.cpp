@@ -133,9 +133,30 @@ TEST_F(UiControlsTest, AClipCallsBackOnceUnlessItIsCutOffAndMayReplayItself) {
         calls += "first ";
         figure.PlayAniByName("walk", true, [&] { calls += "second "; });
     });
+    RunSeconds(2);
+    EXPECT_EQ(calls, "first second ");
+    // A clip the rig lacks still cuts off what plays, and in the user interface it empties the figure too.
+    figure.PlayAniByName("walk", true, [&] { calls += "lost "; });
     figure.PlayAniByName("no-such-clip", false, [&] { calls += "unknown "; });
-    RunSeconds(6);
-    EXPECT_EQ(calls, "unknown first second ");
+    EXPECT_EQ(figure.GetCurAniName(), "");
+    RunSeconds(2);
+    EXPECT_EQ(calls, "first second unknown ");
+}
+
+TEST_F(UiControlsTest, InTheSceneAPlayCutsOffOnlyWhatEachTrackPlaysNow) {
+    auto& figure = *MakeFromXml(R"(<SpineAniHandle name="s"><Skeleton rig="waiter"/></SpineAniHandle>)")
+                        ->Require<SpineAniHandle>(".");
+    std::string calls;
+    const auto note = [&calls](const char* word) { return [&calls, word] { calls += word; }; };
+    figure.PlayAniByName("idle", true, note("cut "));
+    figure.AddAniByName("walk", false, note("queued "));
+    figure.PlayAniByName("happy", false, note("other "), 1);
+    figure.PlayAniByName("run", true, note("lost "), 2);
+    figure.PlayAniByName("no-such-clip", false, note("unknown "), 1);
+    EXPECT_EQ(calls, "unknown ");
+    RunSeconds(5);
+    EXPECT_EQ(calls, "unknown queued ");
+    EXPECT_EQ(figure.GetCurAniName(), "walk");
 }
 
 }  // namespace
