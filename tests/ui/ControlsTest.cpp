@@ -103,14 +103,14 @@ TEST_F(UiControlsTest, TheOdometerExtendsARunningCountAndEndsOnItsDigits) {
     EXPECT_EQ(completions, 1);
 }
 
-TEST(Odometer, ADrumPastTheNumbersOwnDigitsIsBlank) {
+TEST(Odometer, ADrumPastTheNumbersOwnDigitsShowsZero) {
     struct Case {
         int value;
         size_t place;
         std::string shown;
     };
-    for (const Case& c : {Case{54, 0, "4"}, Case{54, 1, "5"}, Case{54, 2, ""}, Case{0, 0, "0"}, Case{0, 1, ""},
-                          Case{100, 2, "1"}, Case{100, 1, "0"}, Case{-7, 1, "-"}, Case{-7, 2, ""}}) {
+    for (const Case& c : {Case{7, 0, "7"}, Case{7, 1, "0"}, Case{7, 2, "0"}, Case{54, 1, "5"}, Case{0, 1, "0"},
+                          Case{100, 2, "1"}, Case{100, 1, "0"}, Case{-7, 1, "-"}, Case{-7, 2, "0"}}) {
         EXPECT_EQ(JumpingNumberTextComponent::DigitAt(c.value, c.place), c.shown) << c.value << " at " << c.place;
     }
 }
