@@ -103,14 +103,14 @@ TEST_F(UiControlsTest, TheOdometerExtendsARunningCountAndEndsOnItsDigits) {
     EXPECT_EQ(completions, 1);
 }
 
-TEST(Odometer, ADrumPastTheNumbersOwnDigitsIsBlank) {
+TEST(Odometer, ADrumPastTheNumbersOwnDigitsShowsZero) {
     struct Case {
         int value;
         size_t place;
         std::string shown;
     };
-    for (const Case& c : {Case{54, 0, "4"}, Case{54, 1, "5"}, Case{54, 2, ""}, Case{0, 0, "0"}, Case{0, 1, ""},
-                          Case{100, 2, "1"}, Case{100, 1, "0"}, Case{-7, 1, "-"}, Case{-7, 2, ""}}) {
+    for (const Case& c : {Case{7, 0, "7"}, Case{7, 1, "0"}, Case{7, 2, "0"}, Case{54, 1, "5"}, Case{0, 1, "0"},
+                          Case{100, 2, "1"}, Case{100, 1, "0"}, Case{-7, 1, "-"}, Case{-7, 2, "0"}}) {
         EXPECT_EQ(JumpingNumberTextComponent::DigitAt(c.value, c.place), c.shown) << c.value << " at " << c.place;
     }
 }
@@ -133,9 +133,30 @@ TEST_F(UiControlsTest, AClipCallsBackOnceUnlessItIsCutOffAndMayReplayItself) {
         calls += "first ";
         figure.PlayAniByName("walk", true, [&] { calls += "second "; });
     });
+    RunSeconds(2);
+    EXPECT_EQ(calls, "first second ");
+    // A clip the rig lacks still cuts off what plays, and in the user interface it empties the figure too.
+    figure.PlayAniByName("walk", true, [&] { calls += "lost "; });
     figure.PlayAniByName("no-such-clip", false, [&] { calls += "unknown "; });
-    RunSeconds(6);
-    EXPECT_EQ(calls, "unknown first second ");
+    EXPECT_EQ(figure.GetCurAniName(), "");
+    RunSeconds(2);
+    EXPECT_EQ(calls, "first second unknown ");
+}
+
+TEST_F(UiControlsTest, InTheSceneAPlayCutsOffOnlyWhatEachTrackPlaysNow) {
+    auto& figure = *MakeFromXml(R"(<SpineAniHandle name="s"><Skeleton rig="waiter"/></SpineAniHandle>)")
+                        ->Require<SpineAniHandle>(".");
+    std::string calls;
+    const auto note = [&calls](const char* word) { return [&calls, word] { calls += word; }; };
+    figure.PlayAniByName("idle", true, note("cut "));
+    figure.AddAniByName("walk", false, note("queued "));
+    figure.PlayAniByName("happy", false, note("other "), 1);
+    figure.PlayAniByName("run", true, note("lost "), 2);
+    figure.PlayAniByName("no-such-clip", false, note("unknown "), 1);
+    EXPECT_EQ(calls, "unknown ");
+    RunSeconds(5);
+    EXPECT_EQ(calls, "unknown queued ");
+    EXPECT_EQ(figure.GetCurAniName(), "walk");
 }
 
 }  // namespace

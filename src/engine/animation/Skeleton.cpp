@@ -75,6 +75,10 @@ std::string_view Skeleton::CurrentClip(int track) const {
     return track < TrackCount() && tracks[track].current.clip ? tracks[track].current.clip->name : std::string_view();
 }
 
+int Skeleton::CurrentEntry(int track) const {
+    return track >= 0 && track < TrackCount() && tracks[track].current.clip ? tracks[track].current.id : 0;
+}
+
 void Skeleton::Update() {
     const float step = Time::Delta() * timeScale;
     posed = false;

@@ -28,6 +28,8 @@ public:
     void ClearTracks();
     int TrackCount() const { return static_cast<int>(tracks.size()); }
     std::string_view CurrentClip(int track) const;
+    // The entry that the track plays now, 0 for none; those queued behind it are not current.
+    int CurrentEntry(int track) const;
 
     // Where a bone is now, in the rig's pixels; nothing for an unknown one.
     std::optional<Affine> BonePlace(std::string_view bone);

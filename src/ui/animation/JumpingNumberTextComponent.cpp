@@ -51,7 +51,7 @@ Routine JumpingNumberTextComponent::Count() {
 
 std::string JumpingNumberTextComponent::DigitAt(int value, size_t place) {
     const std::string digits = std::to_string(value);
-    return place < digits.size() ? std::string(1, digits[digits.size() - 1 - place]) : std::string();
+    return std::string(1, place < digits.size() ? digits[digits.size() - 1 - place] : '0');
 }
 
 void JumpingNumberTextComponent::SetNumber(int value, bool isTween) {

@@ -20,8 +20,8 @@ public:
     void SetNumber(int value, bool isTween);
     int CurNumber() const { return curNumber; }
 
-    // The character that the drum at place (0 the ones) shows for value: empty past the number's own digits, so a
-    // count to 154 passes 54, not 054. A minus sign takes a drum of its own.
+    // The character that the drum at place (0 the ones) shows for value: "0" past the number's own digits, so three
+    // drums show 7 as 007. A minus sign takes a drum of its own.
     static std::string DigitAt(int value, size_t place);
 
     float duration = 1.5f;

@@ -18,11 +18,15 @@ Skeleton* SpineAniHandle::GetSkeleton() {
 }
 
 void SpineAniHandle::PlayAniByName(std::string_view name, bool loop, Action action, int layer) {
-    if (!GetSkeleton() || !skeleton->GetRig() || !skeleton->GetRig()->FindClip(name)) return action();
-    awaitedEntries.clear();
+    if (!GetSkeleton() || !skeleton->GetRig()) return action();
+    // Only what plays now is cut off: a clip queued behind it on a track that plays on still calls back. A clip that
+    // the rig lacks cuts off as much, and then calls back at once.
+    for (int track = 0; track < skeleton->TrackCount(); ++track)
+        std::erase(awaitedEntries, skeleton->CurrentEntry(track));
     if (GetObject()->GetComponentInParents<Canvas>()) {
         skeleton->startClip.clear();
         skeleton->ClearTracks();
+        awaitedEntries.clear();
     }
     Await(skeleton->Play(layer, name, loop), name, std::move(action));
 }

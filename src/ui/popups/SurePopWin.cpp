@@ -21,7 +21,9 @@ void SurePopWin::CacheComponent() {
     // The template is laid out for the longest body that shows whole.
     longestBody = Require("content/Scroll")->Size().y;
     fullHeight = Require("content")->Size().y;
-    txtDes->onHrefClick.Add({this, [this](const std::string& link) { onHrefClick(link); }});
+    txtDes->onHrefClick.Add({this, [this](const std::string& link) {
+                                 if (linksLive) onHrefClick(link);
+                             }});
     OnClick("content/btnSure", {this, [this] { Answer(sureAction); }});
     OnClick("content/btnCancel", {this, [this] { Answer(cancelAction); }});
 }
@@ -56,6 +58,11 @@ void SurePopWin::Resize() {
     txtDes->raycast = isLong;
 }
 
+void SurePopWin::OnShowAniComplate() {
+    WindowBase::OnShowAniComplate();
+    linksLive = true;
+}
+
 void SurePopWin::Answer(const Action& action) {
     action();
     Hide();
@@ -63,6 +70,7 @@ void SurePopWin::Answer(const Action& action) {
 
 void SurePopWin::OnHide() {
     WindowBase::OnHide();
+    linksLive = false;
     onHrefClick = nullptr;
 }
 
