@@ -73,12 +73,13 @@ void ReLiveWin::CacheComponent() {
 }
 
 void ReLiveWin::AddListener() {
-    AddListen(EvtName::OnItemNumChanged, {this, &ReLiveWin::ShowDiamondCost});
+    AddListen(EvtName::OnItemNumChanged, {this, &ReLiveWin::RecolourCost});
 }
 
 void ReLiveWin::OnShow() {
     WindowBase::OnShow();
     LevelCompontents& level = LevelCompontents::Instance();
+    showsDiamondPrice = false;
     SoundMgr::Instance().PlaySound(SoundId::ReviveOffer);
     UIExp::setSprite(Require<Image>("objReliveTip/imgFailIcon"), level.GetConditionIcon(level.FailReason, false));
     Require<Text>("objReliveTip/txtFailDes")->SetText(Localized(ReasonText(level.FailReason)));
@@ -174,7 +175,14 @@ void ReLiveWin::ShowDiamondCost() {
     cost->SetText(free        ? Localized(Texts::Free)
                   : reliveFhb ? Format("{}/{}", reliveCostfhb, bells)
                               : std::to_string(reliveCost));
-    UIUtils::SetRedOrWirte(cost, free || reliveFhb || items.GotEnoug(reliveCost));
+    showsDiamondPrice = !free && !reliveFhb;
+    RecolourCost();
+}
+
+// The way of paying stays as offered; only a diamond price follows the balance.
+void ReLiveWin::RecolourCost() {
+    auto* cost = Require<Text>("objReliveContent/btnDiamondRelive/row/txtLabel");
+    UIUtils::SetRedOrWirte(cost, !showsDiamondPrice || ItemComponent::Instance().GotEnoug(reliveCost));
 }
 
 void ReLiveWin::OnClickDiamondRelive() {

@@ -18,6 +18,7 @@ class ReLiveWin final : public WindowBase {
     void ShowOffer();
     void DescribeOffers(bool paid);
     void ShowDiamondCost();
+    void RecolourCost();
     void OnClickDiamondRelive();
     void OnClickMoneyRelive();
     void OnClickAdRelive();
@@ -31,6 +32,7 @@ class ReLiveWin final : public WindowBase {
     int reliveCost = 0;
     int reliveCostfhb = 0;  // in revive bells
     bool reliveFhb = false;
+    bool showsDiamondPrice = false;
 };
 
 }  // namespace bellhop

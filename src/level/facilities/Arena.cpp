@@ -9,12 +9,12 @@ namespace bellhop {
 
 namespace {
 
-// One after the other; the last goes on for ever.
-void PlayInTurn(SpineAniHandle* handle, std::initializer_list<std::string_view> clips) {
+// One after the other; the last goes on for ever unless told otherwise, and then holds its end.
+void PlayInTurn(SpineAniHandle* handle, std::initializer_list<std::string_view> clips, bool loopLast = true) {
     if (!handle) return;
     for (const std::string_view& clip : clips) {
-        const bool last = &clip + 1 == clips.end();
-        &clip == clips.begin() ? handle->PlayAniByName(clip, last) : handle->AddAniByName(clip, last);
+        const bool loop = loopLast && &clip + 1 == clips.end();
+        &clip == clips.begin() ? handle->PlayAniByName(clip, loop) : handle->AddAniByName(clip, loop);
     }
 }
 
@@ -40,8 +40,8 @@ void Arena::OnFightStart() {
     HotelInstallation::OnFightStart();
     if (!unLock) return;
     ShowHouse(true);
-    PlayInTurn(qunZong, {"noone"});
-    PlayInTurn(light, {"close"});
+    PlayInTurn(qunZong, {"noone"}, false);
+    PlayInTurn(light, {"close"}, false);
 }
 
 void Arena::ResetData() {
@@ -85,7 +85,7 @@ void Arena::OnGuestLeave() {
 }
 
 void Arena::LightsOut() {
-    PlayInTurn(light, {"ren-close", "close"});
+    PlayInTurn(light, {"ren-close", "close"}, false);
 }
 
 }  // namespace bellhop

@@ -74,8 +74,9 @@ void Kitchen::OnCharacterArrived(Character& character, AttachControl& attach) {
     const int hand = FreeHand(character);
     if (hand == 0) return;
     GetMakedFood();
-    if (!asks) CarryOn();
+    // His next order may be carried out on the spot, inside this call, and finds the kitchen as he left it.
     character.ChangeHanderId(curOutPutId, hand, false);
+    if (!asks) CarryOn();
 }
 
 // The one that will spoil first.

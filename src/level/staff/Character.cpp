@@ -245,9 +245,10 @@ void Character::ChangeMoveSpeed() {
     const bool boosted = LevelCompontents::Instance().HasSomeItem(LevelItemType::MoveSpeed);
     moveSpeedRate = boosted ? GlobalConfMgr::Instance().GetMoveSpeedRate() : 1;
     if (!boosted || !isLoaded) return quickSpeedEffect.Hide();
-    const auto onShown = [this](Object* effect) {
+    // The trail starts at rest, even in mid-walk; the next walk or arrival sets it.
+    const auto onShown = [](Object* effect) {
         Effects::Play(effect->Find("front"), "sd", true);
-        PlayTrail();
+        Effects::Play(effect->Find("back"), "sd-move0", true);
     };
     quickSpeedEffect.Show("Assets/Prefabs/Effects/Scence/QuickSpeedEffect.prefab", gameObject, {this, onShown});
 }

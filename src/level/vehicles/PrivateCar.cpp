@@ -129,4 +129,10 @@ void PrivateCar::Recycle() {
     EntityMgr::Instance().RecyclePrivateCar(*this);
 }
 
+void PrivateCar::Destory() {
+    // As for a taxi: its skeleton goes back to the loader's cache before the object goes.
+    Actor::Recycle();
+    Actor::Destory();
+}
+
 }  // namespace bellhop

@@ -23,6 +23,7 @@ public:
     void WaiterBoarding(Actor& driver);
     void GetOff();
     void Recycle() override;
+    void Destory() override;
 
 private:
     void OnResLoaded(Object* obj) override;

@@ -114,6 +114,8 @@ void Taxi::Recycle() {
 }
 
 void Taxi::Destory() {
+    // The actor's own recycle, not the pool's: its skeleton goes back to the loader's cache before the object goes.
+    Actor::Recycle();
     DropGuests();
     Actor::Destory();
 }

@@ -1,5 +1,6 @@
 #include "core/save/DataUtils.h"
 #include "core/tables/GlobalConfMgr.h"
+#include "engine/widgets/Text.h"
 #include "offers/store/StoreConf.h"
 #include "progression/items/ItemComponent.h"
 #include "progression/outfits/DressedCompontents.h"
@@ -102,6 +103,27 @@ TEST_F(EndingTest, BellsPayForAReviveBeforeDiamondsAndABrokenConditionAddsNoTime
         EXPECT_EQ(Items().Got, diamonds - diamondsSpent);
     }
     EXPECT_LE(Level().fightTime.Value(), seconds);
+}
+
+TEST_F(EndingTest, WhatArrivesDuringTheOfferOnlyRecoloursItsDiamondPrice) {
+    Play({.level = 11105, .guests = {kSleeper}});
+    DataUtils::SaveData(PlayerPrefsKey::ZuanShiRlive, 1);
+    Items().SubItem(ItemId::Revive, Items().GetItemNum(ItemId::Revive));
+    Items().SubMoney(ItemId::Diamond, Items().Got);
+    Fail(FailCondition::Throw);
+    const Text& price = *Part("ReLiveWin", "objReliveContent/btnDiamondRelive/row/txtLabel").GetComponent<Text>();
+    const std::string asked = price.GetText();
+    const Color shortOfDiamonds = price.color;
+
+    // Enough bells to pay with, had they been there at the offer.
+    Items().AddItemNum(ItemId::Revive, 5);
+    Items().AddItemNum(ItemId::Diamond, 100);
+    EXPECT_EQ(price.GetText(), asked);
+    EXPECT_NE(price.color, shortOfDiamonds);
+    TapInWindow("ReLiveWin", "objReliveContent/btnDiamondRelive");
+    EXPECT_TRUE(Fight().IsUndecided());
+    EXPECT_EQ(Items().GetItemNum(ItemId::Revive), 5);
+    EXPECT_EQ(Items().Got, 100 - std::stoi(asked));
 }
 
 TEST_F(EndingTest, APaidReviveIsReportedAtThePriceThatWasPaid) {

@@ -1,3 +1,5 @@
+#include "engine/animation/Skeleton.h"
+#include "level/facilities/Arena.h"
 #include "level/facilities/Kitchen.h"
 #include "level/facilities/MultiSouvenirs.h"
 #include "level/facilities/Steamer.h"
@@ -121,6 +123,42 @@ TEST_F(FacilitiesTest, TheBarrierOpensEvenAfterACloseLeftOverFromTheLastPlay) {
     Place("garage").Facility()->OnGuestLeave();
     Await("valet");
     EXPECT_EQ(Place("garage").Facility()->GetObject()->Require<SpineAniHandle>("LanGan")->GetCurAniName(), "open");
+}
+
+TEST_F(FacilitiesTest, TheStageLightsGoOutOnceAndStayOut) {
+    Play({.level = 15109, .guests = {kLatecomer}});
+    Arena& stage = At<Arena>("stage");
+    // A clip that holds its end completes no more; one that loops completes at every turn.
+    const auto watch = [&](const char* name) {
+        Skeleton* skeleton = stage.GetObject()->Require<SpineAniHandle>(name)->GetSkeleton();
+        const auto ends = std::make_shared<int>(0);
+        skeleton->onComplete.Add([ends] { ++*ends; });
+        return std::pair{skeleton, ends};
+    };
+    const auto [lights, lightEnds] = watch("Light");
+    const auto [crowd, crowdEnds] = watch("QunZong");
+
+    struct Case {
+        const char* when;
+        std::function<void()> act;
+        bool crowdHolds;  // otherwise it goes on with its "noone"
+    };
+    const Case cases[] = {
+        {"at the start", [] {}, true},
+        {"after an angry singer", [&] { stage.OnSingerAngry(); }, false},
+        {"after a song", [&] { stage.OnSingerLeave(); }, false},
+        {"after a guest who never sang", [&] { stage.OnGuestLeave(); }, false},
+    };
+    for (const Case& c : cases) {
+        c.act();
+        RunSeconds(3);
+        const int lightsBefore = *lightEnds, crowdBefore = *crowdEnds;
+        RunSeconds(2);
+        EXPECT_EQ(lights->CurrentClip(0), "close") << c.when;
+        EXPECT_EQ(*lightEnds, lightsBefore) << c.when;
+        EXPECT_EQ(crowd->CurrentClip(0), "noone") << c.when;
+        EXPECT_EQ(*crowdEnds == crowdBefore, c.crowdHolds) << c.when;
+    }
 }
 
 }  // namespace
