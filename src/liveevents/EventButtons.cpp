@@ -1,6 +1,7 @@
 #include "liveevents/EventButtons.h"
 
 #include "core/save/PlayerBaseData.h"
+#include "core/timers/TimeUtils.h"
 #include "engine/widgets/Image.h"
 #include "host/analytics/DataCollectMgr.h"
 #include "level/scene/LevelMgr.h"
@@ -106,9 +107,13 @@ FeatureButton League() {
             .badge = RedPointEvt::League,
             .isOpen = [](int) { return LeagueCompontent::Instance().OpenStatus; },
             .overTime = [](int) { return LeagueCompontent::Instance().GetOverTime(); },
+            // A league that has ended but still holds its gifts shows a still countdown.
+            .isTimed = [](int) { return LeagueCompontent::Instance().GetOverTime() > 0; },
             .click = OpenLeague,
             .refresh =
                 [](FunctionOpenCheck& button) {
+                    if (LeagueCompontent::Instance().GetOverTime() <= 0)
+                        button.SetTimeText(TimeUtils::ConvertTimeToHHMMSS(0));
                     if (const GatherConf* day = LeagueCompontent::Instance().curConf)
                         UIExp::setSprite(button.Require<Image>("imgIcon"), day->ButtonSprite());
                 },
