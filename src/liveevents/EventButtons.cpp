@@ -35,6 +35,12 @@ void ShowPassGain(FunctionOpenCheck& button) {
     pass.AutoOpenWin();
 }
 
+// The pass counts the tap before its window opens.
+void OpenPass(int) {
+    DataCollectMgr::Instance().CollectWin(DataCollectKey::SelfOpen, WinName::BattlePass);
+    BattlePassCompontent::Instance().OpenMain();
+}
+
 void OpenLeague(int) {
     const std::string_view window =
         LeagueCompontent::Instance().TicketsReceved() ? WinName::LeagueRank : WinName::Gather;
@@ -87,10 +93,9 @@ FeatureButton SavingPot() {
 FeatureButton BattlePass() {
     return {.kind = FunctionOpenType::BattlePass,
             .badge = RedPointEvt::BattlePass,
-            .closesMain = true,
-            .window = WinName::BattlePass,
             .isOpen = [](int) { return BattlePassCompontent::Instance().OpenStatus; },
             .overTime = [](int) { return BattlePassCompontent::Instance().GetOverTime(); },
+            .click = OpenPass,
             .afterLevel = ShowPassGain};
 }
 
