@@ -1,6 +1,7 @@
 #include "liveevents/EventButtons.h"
 
 #include "core/save/PlayerBaseData.h"
+#include "core/timers/TimeUtils.h"
 #include "engine/widgets/Image.h"
 #include "host/analytics/DataCollectMgr.h"
 #include "level/scene/LevelMgr.h"
@@ -32,6 +33,12 @@ void ShowPassGain(FunctionOpenCheck& button) {
     BattlePassCompontent& pass = BattlePassCompontent::Instance();
     if (IsBackFromVictory() && pass.LastAddScore > 0) return button.PlayRewardFlyAni(FlyFrom::Above, pass.LastAddScore);
     pass.AutoOpenWin();
+}
+
+// The pass counts the tap before its window opens.
+void OpenPass(int) {
+    DataCollectMgr::Instance().CollectWin(DataCollectKey::SelfOpen, WinName::BattlePass);
+    BattlePassCompontent::Instance().OpenMain();
 }
 
 void OpenLeague(int) {
@@ -86,10 +93,9 @@ FeatureButton SavingPot() {
 FeatureButton BattlePass() {
     return {.kind = FunctionOpenType::BattlePass,
             .badge = RedPointEvt::BattlePass,
-            .closesMain = true,
-            .window = WinName::BattlePass,
             .isOpen = [](int) { return BattlePassCompontent::Instance().OpenStatus; },
             .overTime = [](int) { return BattlePassCompontent::Instance().GetOverTime(); },
+            .click = OpenPass,
             .afterLevel = ShowPassGain};
 }
 
@@ -106,9 +112,13 @@ FeatureButton League() {
             .badge = RedPointEvt::League,
             .isOpen = [](int) { return LeagueCompontent::Instance().OpenStatus; },
             .overTime = [](int) { return LeagueCompontent::Instance().GetOverTime(); },
+            // A league that has ended but still holds its gifts shows a still countdown.
+            .isTimed = [](int) { return LeagueCompontent::Instance().GetOverTime() > 0; },
             .click = OpenLeague,
             .refresh =
                 [](FunctionOpenCheck& button) {
+                    if (LeagueCompontent::Instance().GetOverTime() <= 0)
+                        button.SetTimeText(TimeUtils::ConvertTimeToHHMMSS(0));
                     if (const GatherConf* day = LeagueCompontent::Instance().curConf)
                         UIExp::setSprite(button.Require<Image>("imgIcon"), day->ButtonSprite());
                 },

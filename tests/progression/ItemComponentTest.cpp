@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "core/events/EvtName.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Prefs.h"
@@ -11,6 +13,10 @@
 
 namespace bellhop {
 namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::Not;
 
 ItemComponent& Items() {
     return ItemComponent::Instance();
@@ -111,6 +117,13 @@ TEST_F(ItemComponentTest, FragmentsTimedUseAndTickets) {
     PassMinutes(14 * 60);
     Items().UpdateSpurLevelTickets();
     EXPECT_EQ(Items().SpurLevelTiket(), 5);
+}
+
+// Only a store that loses a default is at fault: a new player simply has the tickets.
+TEST_F(ItemComponentTest, AnAbsentCountTakesItsDefaultWithoutAReport) {
+    StartLoggedIn();
+    EXPECT_EQ(Items().SpurLevelTiket(), 5);
+    EXPECT_THAT(TakeHostCalls("customEvent"), Not(Contains(HasSubstr("DataSaveBug"))));
 }
 
 TEST_F(ItemComponentTest, BadRowsAreReportedAndGrantNothing) {

@@ -28,7 +28,9 @@ std::optional<bool> AnyProfitIsDue() {
 // Nothing leaves the listeners with what they were last told.
 std::optional<bool> IsOn(RedPointEvt badge) {
     switch (badge) {
-        case RedPointEvt::Achievement: return TaskComponent::Instance().HasMainTaskReward();
+        case RedPointEvt::Achievement:
+            if (TaskComponent::Instance().mainTask.empty()) return std::nullopt;
+            return TaskComponent::Instance().HasMainTaskReward();
         case RedPointEvt::TodayTask: return TaskComponent::Instance().CheckDailyComplateStatus();
         case RedPointEvt::WinStreak:
             if (!WinStreakComponent::Instance().OpenStatus) return std::nullopt;

@@ -50,8 +50,13 @@ void ItemComponent::InitData() {
     maxEnergy = baseEnergy;
     for (const ItemConf& row : ItemConfMgr::Instance().GetAllModel()) {
         const int initial = row.id == ItemId::SpurTicket ? GlobalConfMgr::Instance().MaxSpurTicket() : 0;
-        const int count =
-            items.Set(row.id, DataUtils::GetIntDataWithParam(PlayerPrefsKey::CommonItem, row.id, initial));
+        int count = DataUtils::GetIntDataWithParam(PlayerPrefsKey::CommonItem, row.id, initial);
+        // An absent key should have read as its default; a store that says otherwise is reported and overruled.
+        if (initial > 0 && count == 0 && !DataUtils::HasKey(PlayerPrefsKey::CommonItem, row.id)) {
+            DataCollectMgr::Instance().CollectErrData(DataCollectKey::DataSaveBug, "道具默认值获取错误");
+            count = initial;
+        }
+        items.Set(row.id, count);
         if (row.type == ItemType::MaxEnergy) maxEnergy = SumCounts(maxEnergy, count);
     }
     Got = DataUtils::GetIntData(PlayerPrefsKey::DIAMONDS);

@@ -85,6 +85,11 @@ void MainWin::OnShowAniComplate() {
     LevelMgr::Instance().StartAutoOpen();
 }
 
+void MainWin::OnHide() {
+    WindowBase::OnHide();
+    HeadCompontent::Instance().curSelectedIndex.RemoveChange({this, &MainWin::ShowHead});
+}
+
 bool MainWin::HasComplateProgress() {
     return Require<PassLevelRewardProgress>("top/PassLevelRewardProgress")->HasComplateProgress();
 }
@@ -108,11 +113,10 @@ void MainWin::UpdateLevelBtn() {
     picture->Require("ImgNexHotel")->SetActive(levels.CurHotel() && levels.CurHotel()->requirement == levels.curLevel);
 }
 
-// The count takes the place of the plain dot, which a locked button does not wear.
+// The count takes the place of the plain dot.
 void MainWin::ShowBattlePassRedNum() {
-    BattlePassCompontent& pass = BattlePassCompontent::Instance();
-    const int waiting = pass.HasHowManyRewards();
-    Require("down/btnBattlePass/red")->SetActive(waiting <= 0 && pass.OpenStatus);
+    const int waiting = BattlePassCompontent::Instance().HasHowManyRewards();
+    Require("down/btnBattlePass/red")->SetActive(waiting <= 0);
     Require("down/btnBattlePass/imgRedBattlePass")->SetActive(waiting > 0);
     Require<Text>("down/btnBattlePass/imgRedBattlePass/txtBattlePassNum")
         ->SetText(waiting > 99 ? "99+" : std::to_string(waiting));

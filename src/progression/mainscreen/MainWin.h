@@ -25,6 +25,7 @@ private:
     void AddListener() override;
     void OnShow() override;
     void OnShowAniComplate() override;
+    void OnHide() override;
     void SecondsUpdate() override;
 
     void ShowBattlePassRedNum();

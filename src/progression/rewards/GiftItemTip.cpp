@@ -49,7 +49,7 @@ void GiftItemTip::Fit() {
     Object* bubble = Require("content/Items");
     Text* title = Require<Text>("content/title");
     Vec2 size = bubble->Require<LayoutGroup>(".")->PreferredSize();
-    size.x = std::max(size.x, title->PreferredSize().x + kTitleMargin);
+    if (const float titleWidth = title->PreferredSize().x; titleWidth > size.x) size.x = titleWidth + kTitleMargin;
     bubble->SetSize(size);
 
     Object* tail = Require("content/tail");

@@ -11,7 +11,7 @@ void DeliveryEntry::Tick() {
     UpgradeCompontents& upgrades = UpgradeCompontents::Instance();
     const bool delivering = upgrades.minTimeExpressId > 0;
     SetActive(delivering);
-    if (!delivering) return truck.Release();
+    if (!delivering) return truck.Recycle();
 
     truck.Load("Assets/Prefabs/Windows/UpgradeCarSpine.prefab", GetObject(),
                [](Object* loaded) { loaded->SetSiblingIndex(0); });

@@ -24,6 +24,12 @@ public:
         wanted = false;
         ResMgr::Instance().UnLoadInstance(std::exchange(instance, nullptr));
     }
+    // The same, but the instance is parked in the pool for the next Load.
+    void Recycle() {
+        ++request;
+        wanted = false;
+        ResMgr::Instance().RecycleObj(std::exchange(instance, nullptr));
+    }
 
     Object* Get() const { return instance; }
 
