@@ -111,11 +111,13 @@ void GuestPatience::UpdateProgress() {
 }
 
 void GuestPatience::SetWaitType(WaitType wt) {
-    if (wt == WaitType::Green) {
-        ShowSmile();
-    } else {
-        HideSmile();
-        owner->PlayAni(wt == WaitType::Yellow ? AniName::wait2 : AniName::wait3);
+    switch (wt) {
+        case WaitType::Green: ShowSmile(); break;
+        case WaitType::Yellow:
+            HideSmile();
+            owner->PlayAni(AniName::wait2);
+            break;
+        case WaitType::Red: owner->PlayAni(AniName::wait3); break;
     }
     SetAngle(0);
     waitType = wt;
