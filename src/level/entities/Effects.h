@@ -31,6 +31,8 @@ public:
     // Leaves the effect to the caller.
     Object* Release();
     Object* Get() const;
+    // Asked for, and still loading.
+    bool IsComing() const { return loading && wanted; }
 
 private:
     void OnLoaded(Object* loaded);

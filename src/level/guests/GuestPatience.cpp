@@ -59,6 +59,7 @@ void GuestPatience::Show(float time, bool curWait, int needId, int cicleNum) {
         frontright->SetActive(!facesLeft);
         const std::vector<float>& laterStages = GlobalConfMgr::Instance().GetWaitTimeGear();
         waitGear = {time, laterStages[0], laterStages[1]};
+        smileOnArrival = false;
         SetWaitType(WaitType::Green);
         TimerMgr::Instance().AddUpdate({this, &GuestPatience::UpdateProgress});
         ShowItem(needId);
@@ -75,8 +76,14 @@ void GuestPatience::Show(float time, bool curWait, int needId, int cicleNum) {
 
 void GuestPatience::Hide(bool isSelf) {
     if (!std::exchange(showed, false)) return;
-    if (isSelf && waitType == WaitType::Green) PlaySmile();
-    HideSmile();
+    const bool met = isSelf && waitType == WaitType::Green;
+    // A smile that is still on its way flies when it comes.
+    if (met && smile.IsComing()) {
+        smileOnArrival = true;
+    } else {
+        if (met) PlaySmile();
+        HideSmile();
+    }
     PlayClip("GuestOrderHide");
     TimerMgr::Instance().RemoveUpdate({this, &GuestPatience::UpdateProgress});
     SetActive(false);
@@ -111,11 +118,13 @@ void GuestPatience::UpdateProgress() {
 }
 
 void GuestPatience::SetWaitType(WaitType wt) {
-    if (wt == WaitType::Green) {
-        ShowSmile();
-    } else {
-        HideSmile();
-        owner->PlayAni(wt == WaitType::Yellow ? AniName::wait2 : AniName::wait3);
+    switch (wt) {
+        case WaitType::Green: ShowSmile(); break;
+        case WaitType::Yellow:
+            HideSmile();
+            owner->PlayAni(AniName::wait2);
+            break;
+        case WaitType::Red: owner->PlayAni(AniName::wait3); break;
     }
     SetAngle(0);
     waitType = wt;
@@ -154,11 +163,14 @@ void GuestPatience::ShowSmile() {
     if (!guest || guest->GetCurOrderType() != OrderType::CheckOut || guest->BadType() != WaitType::Green ||
         !LevelCompontents::Instance().TargetIsUnLock(TargetTpye::Smile))
         return HideSmile();
-    smile.Show("Assets/Prefabs/Scenes/Common/Smile.prefab", tranSmile, [](Object* effect) {
-        effect->SetLocalScale(kSmileScale);
-        effect->SetLocalPosition({});
-        Effects::Play(effect, "idle", true);
-    });
+    smile.Show("Assets/Prefabs/Scenes/Common/Smile.prefab", tranSmile, {this, &GuestPatience::OnSmileArrived});
+}
+
+void GuestPatience::OnSmileArrived(Object* effect) {
+    effect->SetLocalScale(kSmileScale);
+    effect->SetLocalPosition({});
+    Effects::Play(effect, "idle", true);
+    if (std::exchange(smileOnArrival, false)) PlaySmile();
 }
 
 void GuestPatience::PlaySmile() {

@@ -44,6 +44,7 @@ private:
     void PlayGreenWaitAni();
     void ShowItem(int needid);
     void ShowSmile();
+    void OnSmileArrived(Object* effect);
     void HideSmile() { smile.Hide(); }
     void PlaySmile();
 
@@ -65,6 +66,7 @@ private:
     WaitType waitType = WaitType::Green;
     bool showed = false;
     bool pause = false;
+    bool smileOnArrival = false;  // the need was met while the smile was still loading
 };
 
 // Loads a bubble's icon, and centres it whatever its pivot.

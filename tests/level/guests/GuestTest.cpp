@@ -3,7 +3,9 @@
 
 #include "core/tables/GlobalConfMgr.h"
 #include "engine/animation/Skeleton.h"
+#include "engine/audio/Audio.h"
 #include "engine/base/Time.h"
+#include "engine/scene/Scene.h"
 #include "level/guests/GuestAniShineConf.h"
 #include "support/LevelTest.h"
 
@@ -100,6 +102,20 @@ TEST_F(GuestTest, LooksDoNotRepeatBeforeAllHaveBeenSeenAndEachComesWithItsOwnSke
         seen.insert(Entities().Guests().back()->GetObject()->Require<Skeleton>("Spine")->GetRig().get());
     }
     EXPECT_EQ(seen.size(), ordinary);
+}
+
+TEST_F(GuestTest, ASmileStillOnItsWayWhenTheGuestPaysFliesWhenItComes) {
+    // The run's first smile is loaded afresh, and comes a frame after the need that asks for it.
+    Play({.level = 11115, .guests = {"11101,CheckOut,0,0,,"}});
+    Await("desk").OnSelfCheckOut();
+    const auto flies = [] { return Scene::FindByName("Assets/Prefabs/Scenes/Common/Smile.prefab") != nullptr; };
+    const auto sounds = [] {
+        for (const AudioSource* source : Scene::Root().GetComponentsInChildren<AudioSource>(true)) {
+            if (source->IsPlaying() && source->Clip() && source->Clip()->name == "smile") return true;
+        }
+        return false;
+    };
+    RunUntil([&] { return flies() && sounds(); }, 1);
 }
 
 TEST_F(GuestTest, TaxisComeUntilEveryoneAtTheStopHasGone) {
