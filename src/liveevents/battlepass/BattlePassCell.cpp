@@ -122,7 +122,10 @@ void BattlePassEndCell::Refresh() {
     SetText("btnBuy/Text", Localized(bought ? kCollectText : kActivateText));
     SetShown("btnBuy/VImage", !bought);
     SetText("txtNum", bought ? std::to_string(Pass().GetGoldGetNum()) : "");
-    SetUsable(Require("btnBuy"), !bought || Pass().GetGoldGetNum() > 0);
+    // Only the button's own picture greys; its label keeps its colour.
+    const bool usable = !bought || Pass().GetGoldGetNum() > 0;
+    Require<VButton>("btnBuy")->SetEnabled(usable);
+    UIExp::setGray(Require<Image>("btnBuy"), !usable);
 }
 
 void BattlePassEndCell::OnClickBuy() {
