@@ -52,9 +52,14 @@ int GiftGroupButton::SecondsLeft() const {
 
 void GiftGroupButton::UpdateGiftGroupTimeText() {
     if (userPayConfList.empty() || !curMinTimeGiftBagConf) return;
-    if (SecondsLeft() == 0) UpdateMinTimeGiftBag();
-    if (SecondsLeft() == 0) UpdateGiftGroup();
-    UIExp::setText(Require<Text>("txtTime"), TimeUtils::ConvertTime(static_cast<float>(SecondsLeft())));
+    int seconds = SecondsLeft();
+    if (seconds == 0) {
+        UpdateMinTimeGiftBag();
+        seconds = SecondsLeft();
+        // A rebuilt group shows its own countdown from the next second on.
+        if (seconds == 0) UpdateGiftGroup();
+    }
+    UIExp::setText(Require<Text>("txtTime"), TimeUtils::ConvertTime(static_cast<float>(seconds)));
 }
 
 bool OfferButton::IsOpen(int key) {
