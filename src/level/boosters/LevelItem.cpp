@@ -73,7 +73,7 @@ void LevelItem::UpdateData(std::string_view pn) {
 }
 
 void LevelItem::DoFoGuide() {
-    if (GuideCompontent::Instance().Guideing() && conf->unlock == LevelCompontents::Instance().curLevel && !timerData)
+    if (GuideCompontent::Instance().Guideing() && conf->unlock == LevelCompontents::Instance().curLevel)
         UpdateSelectStatus(true);
 }
 

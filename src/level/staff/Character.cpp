@@ -245,6 +245,8 @@ void Character::ChangeMoveSpeed() {
     const bool boosted = LevelCompontents::Instance().HasSomeItem(LevelItemType::MoveSpeed);
     moveSpeedRate = boosted ? GlobalConfMgr::Instance().GetMoveSpeedRate() : 1;
     if (!boosted || !isLoaded) return quickSpeedEffect.Hide();
+    // A second use leaves the effect as it is, with the trail of the walk under way.
+    if (quickSpeedEffect.Get()) return;
     // The trail starts at rest, even in mid-walk; the next walk or arrival sets it.
     const auto onShown = [](Object* effect) {
         Effects::Play(effect->Find("front"), "sd", true);

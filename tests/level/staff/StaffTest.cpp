@@ -1,5 +1,6 @@
 #include "core/tables/GlobalConfMgr.h"
 #include "support/LevelTest.h"
+#include "ui/animation/SpineAniHandle.h"
 
 namespace bellhop {
 namespace {
@@ -46,6 +47,28 @@ TEST_F(StaffTest, TheBoosterFinishesTheCleaningAndDropsOnlyTheOrdersForDirtyRoom
     EXPECT_EQ(Place("coffee").OrderNum(), Numbers{1});
     EXPECT_EQ(TheWaiter().GetOrderNum(), 1);
     for (const char* room : {"room-heart", "room-star"}) EXPECT_EQ(At(room).Status(), RoomStatus::StandBy) << room;
+}
+
+TEST_F(StaffTest, ASecondSpeedBoosterLeavesTheTrailOfTheWalkUnderWay) {
+    Play({.level = 11109, .guests = {kLatecomer}});
+    const auto trail = [] {
+        for (const auto& child : TheWaiter().GetObject()->Children()) {
+            if (child->Name().ends_with("QuickSpeedEffect.prefab"))
+                return child->Require<SpineAniHandle>("back")->GetCurAniName();
+        }
+        return std::string();
+    };
+    Level().AddUesItem(LevelItemType::MoveSpeed);
+    Fight().UesItem(LevelItemType::MoveSpeed);
+    RunUntil([&] { return trail() == "sd-move0"; });
+    Tap("cleaning");
+    ASSERT_TRUE(TheWaiter().IsWalking());
+    ASSERT_EQ(trail(), "sd-move");
+
+    Fight().UesItem(LevelItemType::MoveSpeed);
+    RunFrames(2);
+    ASSERT_TRUE(TheWaiter().IsWalking());
+    EXPECT_EQ(trail(), "sd-move");
 }
 
 struct ParkingWaiter : LevelTest, testing::WithParamInterface<bool> {};
