@@ -66,6 +66,8 @@ void Guest::RuChange() {
         default: break;
     }
     MoveToAttach();
+    // A singer waits out of sight until it is served, and the walk onto its mark is no clip to take along there.
+    if (curOrderType == OrderType::Arena) curAniName.clear();
     GuideCompontent::Instance().AttachCondition(GuideCondition::OnGuestLoad);
 }
 
