@@ -111,6 +111,7 @@ void GuideGroupModel::Begin() {
 
 void GuideGroupModel::TestPos(int index) {
     if (index >= 0 && index < std::ssize(guideSteps)) Place(guideSteps[index]);
+    EnabledBG(false);
 }
 
 void GuideGroupModel::ShowStep(int index) {

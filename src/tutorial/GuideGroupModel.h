@@ -52,7 +52,7 @@ public:
     bool Attach(GuideCondition condition, std::string_view param);
     // The step that is on screen, if any.
     const GuideStepModel* ShownStep() const { return covered || !displayed ? nullptr : curStep; }
-    // For looking at the layout: shows a step without its events, and runs nothing.
+    // For looking at the layout: shows a step without its events or the dim layer, and runs nothing.
     void TestPos(int index);
 
 private:
