@@ -63,6 +63,7 @@ private:
     void Cover(bool down);
     void ShowStep(int index);
     void Display();
+    void CountShown(const GuideStepModel& step);
     bool Place(const GuideStepModel& step);
     std::optional<Rect> HoleOf(const GuideStepModel& step) const;
     void ShowDialog(const GuideStepModel& step, std::optional<Rect> hole);
