@@ -42,10 +42,13 @@ bool Run(const GuideEventData& data) {
     EntityMgr& entities = EntityMgr::Instance();
     Guest* guest = entities.GetGuestById(kFirstGuest);
     Character* waiter = entities.GetCharacter(ActorType::Waiter);
+    // A parameter is one value, or two joined by ",", and nothing more.
     const auto parts = Split(data.param, ',');
+    const bool single = parts.size() == 1;
+    const bool pair = parts.size() == 2;
     const auto first = TryParse<int>(parts.front());
-    const auto count = parts.size() > 1 ? TryParse<int>(parts[1]) : 1;
-    const auto factor = TryParse<float>(parts.back());
+    const auto second = pair ? TryParse<int>(parts[1]) : std::nullopt;
+    const auto factor = TryParse<float>(pair ? parts[1] : data.param);
     switch (data.evt) {
         case GuideEvent::None:
         case GuideEvent::EnterMain:
@@ -56,8 +59,8 @@ bool Run(const GuideEventData& data) {
         case GuideEvent::PauseGuestMove: return When(true, [&] { entities.PauseGuest(); });
         case GuideEvent::ResumeGuestMove: return When(true, [&] { entities.ResumeGuest(); });
         case GuideEvent::AddFoodToWaiter:
-            return When(waiter && first && count && *count <= Character::kRightHand, [&] {
-                for (int hand = Character::kLeftHand; hand <= *count; ++hand)
+            return When(waiter && first && second && *second <= Character::kRightHand, [&] {
+                for (int hand = Character::kLeftHand; hand <= *second; ++hand)
                     waiter->ChangeHanderId(*first, hand, false);
             });
         case GuideEvent::MoveGuestToAttach: {
@@ -65,16 +68,18 @@ bool Run(const GuideEventData& data) {
             return When(guest && place, [&] { guest->QuickMoveToAttach(*place); });
         }
         case GuideEvent::ChangeGuestPatience:
-            return When(guest && first >= 1 && first <= 3,
+            return When(guest && single && first >= 1 && first <= 3,
                         [&] { guest->ChangePatience(static_cast<WaitType>(*first)); });
         case GuideEvent::ChangeRoomToClean: return When(true, [&] { entities.ChangeAllRoomToClean(); });
         case GuideEvent::CloseWin: return When(true, [&] { WindowMgr::Instance().CloseWin(data.param); });
-        case GuideEvent::AddItem: return When(first && count, [&] { GiveOnce(data.param, *first, *count); });
+        case GuideEvent::AddItem:
+            return When(first && (single || second), [&] { GiveOnce(data.param, *first, second.value_or(1)); });
         case GuideEvent::MoveWaiterToBorn: return When(waiter, [&] { waiter->ReSetPos(); });
-        case GuideEvent::AddGuestSpeed: return When(guest && factor, [&] { guest->ChangeGuideSpeed(*factor); });
+        case GuideEvent::AddGuestSpeed:
+            return When(guest && single && factor, [&] { guest->ChangeGuideSpeed(*factor); });
         case GuideEvent::AddMachineSpeed: {
             HotelInstallation* facility = entities.GetInstallByName(parts.front());
-            return When(facility && factor, [&] { facility->ChangeGuideSpeed(*factor); });
+            return When(facility && pair && factor, [&] { facility->ChangeGuideSpeed(*factor); });
         }
     }
     return false;

@@ -111,6 +111,7 @@ void GuideGroupModel::Begin() {
 
 void GuideGroupModel::TestPos(int index) {
     if (index >= 0 && index < std::ssize(guideSteps)) Place(guideSteps[index]);
+    EnabledBG(false);
 }
 
 void GuideGroupModel::ShowStep(int index) {
@@ -118,8 +119,8 @@ void GuideGroupModel::ShowStep(int index) {
     curStep = &guideSteps[index];
     nextStep = nullptr;
     hole->isPassEvent = displayed = false;
-    DataCollectMgr::Instance().CollectStep(curStep->id);
     if (curStep->delayShow <= 0) return Display();
+    DataCollectMgr::Instance().CollectStep(curStep->id);
     delayTimer = TimerMgr::Instance().AddTimer(curStep->delayShow, {this, &GuideGroupModel::Display}, false);
 }
 
@@ -132,6 +133,7 @@ void GuideGroupModel::Display() {
     if (!Place(step)) {
         // A step that points at nothing could never be finished, and the overlay would hold the game for good.
         Log::Error("the guide step {} has no target; {} ends here", step.id, GetObject()->Name());
+        CountShown(step);
         for (; curIndex < std::ssize(guideSteps); ++curIndex) {
             for (const GuideEventData& event : guideSteps[curIndex].hideEvt) {
                 if (event.evt == GuideEvent::ResumeFightTime || event.evt == GuideEvent::ResumeGuestMove)
@@ -145,6 +147,7 @@ void GuideGroupModel::Display() {
     const std::string_view awaited = std::string_view(step.hideC.param).substr(0, step.hideC.param.find(','));
     if (step.hideC.CheckCondition(GuideCondition::OnWinShow, awaited) && WindowMgr::Instance().HasShow(awaited)) {
         DoEvt(step.showEvt);
+        CountShown(step);
         return HideStep();
     }
     if (step.hideC.condition == GuideCondition::OnClickScreen) {
@@ -157,6 +160,13 @@ void GuideGroupModel::Display() {
         hole->SetClickHoleBack({this, [this](Vec2 position) { OnClickHole(position); }});
     }
     DoEvt(step.showEvt);
+    CountShown(step);
+}
+
+// One with a delay was counted as the delay began. One without is counted once it has shown, after what it does as it
+// shows, and before a step that follows at once.
+void GuideGroupModel::CountShown(const GuideStepModel& step) {
+    if (step.delayShow <= 0) DataCollectMgr::Instance().CollectStep(step.id);
 }
 
 std::optional<Rect> GuideGroupModel::HoleOf(const GuideStepModel& step) const {

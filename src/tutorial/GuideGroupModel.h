@@ -52,7 +52,7 @@ public:
     bool Attach(GuideCondition condition, std::string_view param);
     // The step that is on screen, if any.
     const GuideStepModel* ShownStep() const { return covered || !displayed ? nullptr : curStep; }
-    // For looking at the layout: shows a step without its events, and runs nothing.
+    // For looking at the layout: shows a step without its events or the dim layer, and runs nothing.
     void TestPos(int index);
 
 private:
@@ -63,6 +63,7 @@ private:
     void Cover(bool down);
     void ShowStep(int index);
     void Display();
+    void CountShown(const GuideStepModel& step);
     bool Place(const GuideStepModel& step);
     std::optional<Rect> HoleOf(const GuideStepModel& step) const;
     void ShowDialog(const GuideStepModel& step, std::optional<Rect> hole);

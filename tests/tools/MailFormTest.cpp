@@ -68,7 +68,7 @@ using MailDetails = GameTest;
 TEST_F(MailDetails, ShowsDamagedValuesAsTheyAreStored) {
     StartBare();
     const MailData mail{.name = 424242, .itemIds = {1, 2}, .itemNums = {3}, .validEndTime = 99, .sendTime = "soon"};
-    EXPECT_EQ(Summary(mail), "424242_soon");
+    EXPECT_EQ(Summary(mail), "_soon");
     EXPECT_THAT(Details(mail), testing::HasSubstr("道具列表：1,3\n补单id：0\n生效起止：0-99\n发送时间：soon"));
 }
 

@@ -24,8 +24,19 @@ TEST_F(GuideEventTest, WhatCannotRunIsLoggedAndSkipped) {
         Do(text);
         EXPECT_EQ(TakeErrors(), 1) << text;
     }
+    // Now everything is there, but each of these says too little or too much.
+    Await("desk");
+    const std::string room(At("room-moon").GetObject()->Name());
+    for (const std::string& text :
+         std::vector<std::string>{"AddFoodToWaiter:11301", "AddItem:3101,2,5", "ChangeGuestPatience:3,1",
+                                  "AddGuestSpeed:1,2", "AddMachineSpeed:" + room + ",2,3"}) {
+        Do(text);
+        EXPECT_EQ(TakeErrors(), 1) << text;
+    }
     EXPECT_EQ(ItemComponent::Instance().GetItemNum(3101), 0);
     EXPECT_EQ(TheWaiter().leftHanderId.Value(), 0);
+    Do("AddMachineSpeed:" + room + ",2");
+    EXPECT_EQ(TakeErrors(), 0);
 }
 
 TEST_F(GuideEventTest, AGiftIsGivenOnce) {

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "core/events/EvtManager.h"
 #include "engine/base/Format.h"
 #include "engine/widgets/Image.h"
@@ -9,6 +11,9 @@
 
 namespace bellhop {
 namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
 
 // A guide over two buttons.
 class GuideGroupModelTest : public GameTest {
@@ -74,6 +79,16 @@ TEST_F(GuideGroupModelTest, StepsWaitForTheirDelaysAndConditionsAndDisabledOnesA
     EXPECT_EQ(Shown(), "c");
     RunSeconds(0.2f);
     EXPECT_EQ(Shown(), "");
+}
+
+// A step without a delay is counted after what it does as it shows (here the booster's own record); one with a delay
+// as that begins.
+TEST_F(GuideGroupModelTest, AStepIsCountedOnceItHasShownOrAsItsDelayBegins) {
+    Begin(R"(<step id="a" showEvt="AddItem:3101,2" hideC="OnThrow"/><step id="b" delayShow="1"/>)");
+    guide->Attach(GuideCondition::OnThrow, "");
+    guide->Attach(GuideCondition::OnLastHide, "");
+    const auto counted = [](std::string_view step) { return HasSubstr(Format(R"("QiDong\",\"value\":\"{}\")", step)); };
+    EXPECT_THAT(TakeHostCalls("customEvent"), ElementsAre(HasSubstr("ItemUse"), counted("a"), counted("b")));
 }
 
 // The curtain between hotels comes down over a shown step, and a later step comes due behind it while its button is

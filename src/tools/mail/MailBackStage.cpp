@@ -123,7 +123,7 @@ void MailBackStage::OnTargetChange(int index) {
 
     std::vector<std::string> goods;
     for (const StoreConf& row : StoreConfMgr::Instance().GetAllModel())
-        goods.push_back(Format("{}:{}", row.id, TextOrId(row.des)));
+        goods.push_back(Format("{}:{}", row.id, row.des));
     storeid->SetOptions(std::move(goods));
     mailname->SetText(kMakeOrderTitle);
     des->SetText(kMakeOrderBody);

@@ -59,18 +59,13 @@ std::string ItemsText(const std::vector<int>& ids, const std::vector<int>& count
     return text;
 }
 
-std::string TextOrId(std::string_view stringId) {
-    const int id = TryParse<int>(stringId).value_or(0);
-    return StringConfMgr::Instance().HasModel(id) ? Localized(id) : std::string(stringId);
-}
-
 std::string Summary(const MailData& mail) {
-    return TextOrId(std::to_string(mail.name)) + "_" + Readable(mail.sendTime, "yyyy/MM/dd");
+    return Localized(mail.name) + "_" + Readable(mail.sendTime, "yyyy/MM/dd");
 }
 
 std::string Details(const MailData& mail) {
-    return Localized(static_cast<int>(MailText::Details), mail.id, TextOrId(std::to_string(mail.name)),
-                     TextOrId(std::to_string(mail.des)), ItemsText(mail.itemIds, mail.itemNums), mail.storeid,
+    return Localized(static_cast<int>(MailText::Details), mail.id, Localized(mail.name), Localized(mail.des),
+                     ItemsText(mail.itemIds, mail.itemNums), mail.storeid,
                      Period(mail.validStartTime, mail.validEndTime), Readable(mail.sendTime), mail.roleId,
                      mail.creatUserStartTime > 0 ? Period(mail.creatUserStartTime, mail.creatUserEndTime) : "");
 }

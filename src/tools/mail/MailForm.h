@@ -61,8 +61,6 @@ struct MailForm {
 
 // "id,count;id,count", as the form takes them.
 std::string ItemsText(const std::vector<int>& ids, const std::vector<int>& counts);
-// The string table's text, or the id itself when it has no such row.
-std::string TextOrId(std::string_view stringId);
 // These two show a stored date that is none as it stands.
 std::string Summary(const MailData& mail);
 std::string Details(const MailData& mail);
