@@ -68,6 +68,7 @@ void AdWin::ShowProgress() {
     SetWidth(*content->Require("imgProgressBg"), length);
     SetWidth(*content->Require("imgProgressBg/imgProgress"), length * reached);
     Require("objAd/btnWatch")->SetActive(progress < steps);
+    Require("objAd/txtFinished")->SetActive(progress >= steps);
 }
 
 // An outfit at the top of the ladder gets a button that leads there.
