@@ -126,9 +126,12 @@ void FightLogic::OnCanelReive() {
     }
     entities.LeaveAllGuest();
     entities.ResetInstallation();
-    entities.LeaveLevelEndGuest();
-    if (level.IsSpurLevel) return LeaveFight();
+    if (level.IsSpurLevel) {
+        entities.LeaveLevelEndGuest();
+        return LeaveFight();
+    }
     WindowMgr::Instance().OpenWin(WinName::Fail);
+    entities.LeaveLevelEndGuest();
 }
 
 void FightLogic::PlayFailAni() {
