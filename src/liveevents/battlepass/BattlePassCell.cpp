@@ -47,8 +47,8 @@ void BattlePassCell::RemoveListens() {
     EvtManager::Instance().RemoveListener(EvtName::OnPayEnd, {this, &BattlePassCell::OnPayEnd});
 }
 
-void BattlePassCell::OnPayEnd() {
-    if (Require("center")->IsActiveSelf()) UpdateSide(PassTrack::Gold);
+void BattlePassCell::OnPayEnd(const EventArgs& values) {
+    if (values.Get<bool>(0) && Require("center")->IsActiveSelf()) UpdateSide(PassTrack::Gold);
 }
 
 void BattlePassCell::OnShow(int idx) {

@@ -19,7 +19,7 @@ private:
     int Level() const { return index - 1; }
     void UpdateSide(PassTrack track);
     void OnClickSide(PassTrack track);
-    void OnPayEnd();
+    void OnPayEnd(const EventArgs& values);
 };
 
 // The repeating gift, with the copies of it that wait.

@@ -54,12 +54,12 @@ void BattlePassMain::CacheComponent() {
 void BattlePassMain::Show() {
     BattlePassChildBase::Show();
     SetBaseData();
-    Pass().LoadGreenGiftList();
     scrollView->Init(Pass().curConf->RepeatLevel() + 2, {this, [this] {
                                                              isPreviewDataInit = true;
                                                              ShowNextSpecialGift();
                                                          }});
     scrollView->UpdateContentPosition(FocusItem());
+    Pass().LoadGreenGiftList();
     if (!Pass().OpenStatus) return OpenEndNotice();
     PlaceLockLine();
     PlayUnlock();

@@ -52,12 +52,18 @@ void BattlePassChildBase::OnDisable() {
 
 void BattlePassSidePanel::Hide() {
     BattlePassChildBase::Hide();
+    BackToMain();
+}
+
+void BattlePassSidePanel::BackToMain() {
     if (BattlePassWin* window = BattlePassWin::Shown()) window->ShowMain();
 }
 
+// It leaves at once, before the main panel comes back.
 void BattlePassRule::Hide() {
-    BattlePassSidePanel::Hide();
+    BattlePassChildBase::Hide();
     SetActive(false);
+    BackToMain();
 }
 
 void BattlePassBuyLv::CacheComponent() {

@@ -34,6 +34,9 @@ private:
 class BattlePassSidePanel : public BattlePassChildBase {
 public:
     void Hide() override;
+
+protected:
+    static void BackToMain();
 };
 
 // How score is earned.

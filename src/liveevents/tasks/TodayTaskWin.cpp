@@ -127,7 +127,6 @@ void TodayTaskWin::PlayAni(Object* icons, Vec2 from, Vec2 target) {
 void TodayTaskWin::OnGoldAniEnd() {
     SetShown(kCoins, false);
     SetShown(kDiamonds, false);
-    if (!IsShow()) return;
     if (const Object* chain = objWeekNodes.Get()) {
         const std::vector<TodayTaskWeekNode*> steps = chain->GetComponentsInChildren<TodayTaskWeekNode>();
         if (curDay < std::ssize(steps)) steps[curDay]->PlayProgressAni();

@@ -107,10 +107,8 @@ void WinStreakWin::OnShow() {
 void WinStreakWin::ShowOffer(bool offered) {
     offering = offered;
     SetText("content/txtFailDes", Localized(offered ? kBrokenText : kRulesText));
-    for (const std::string_view path : {"content/btnGotContinue", "content/btnAdContinue", "content/imgLost"})
-        SetShown(path, offered);
+    for (const std::string_view path : {"content/btnGotContinue", "content/btnAdContinue"}) SetShown(path, offered);
     SetShown(kMarker, offered);
-    SetShown("content/imgHero", !offered);
     SetShown("content/btnPlay", !offered && !LevelCompontents::Instance().HotelHasComplate());
 }
 
