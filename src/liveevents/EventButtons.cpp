@@ -61,9 +61,11 @@ void ShowLeagueGain(FunctionOpenCheck& button) {
     LevelCompontents& levels = LevelCompontents::Instance();
     if (!league.OpenStatus) return;
     const TargetTpye target = league.curConf->target;
-    const int count = target == TargetTpye::Like    ? levels.likeCount
-                      : target == TargetTpye::Smile ? levels.smileCount
-                                                    : levels.matchkeyCount;
+    // Levels count only these three kinds; a day of any other kind has nothing to fly in.
+    const int count = target == TargetTpye::Like       ? levels.likeCount
+                      : target == TargetTpye::Smile    ? levels.smileCount
+                      : target == TargetTpye::MatchKey ? levels.matchkeyCount
+                                                       : 0;
     if (IsBackFromVictory() && count > 0) button.PlayRewardFlyAni(FlyFrom::Right, count, levels.GetTargetIcon(target));
     if (LevelMgr::Instance().enterMainStatus == EnterMainStatus::AfterLevel && league.HasClimbed() &&
         league.TicketsReceved())

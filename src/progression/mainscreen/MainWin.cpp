@@ -69,14 +69,14 @@ void MainWin::AddListener() {
 
 void MainWin::OnShow() {
     WindowBase::OnShow();
-    RedPointCompontents::Instance().CheckRedPoinTrigger(RedPointEvt::All);
-    UpdateLevelBtn();
-    ShowBattlePassRedNum();
-    Require<GiftGroupButton>(kGiftGroup)->UpdateGiftGroup();
-    AddSecondsUpdateTimer();
-    UpgradeCompontents::Instance().UpdateMinTimeExpress();
     ShowHead();
     HeadCompontent::Instance().curSelectedIndex.AddChange({this, &MainWin::ShowHead});
+    RedPointCompontents::Instance().CheckRedPoinTrigger(RedPointEvt::All);
+    UpdateLevelBtn();
+    Require<GiftGroupButton>(kGiftGroup)->UpdateGiftGroup();
+    AddSecondsUpdateTimer();
+    ShowBattlePassRedNum();
+    UpgradeCompontents::Instance().UpdateMinTimeExpress();
 }
 
 void MainWin::OnShowAniComplate() {
