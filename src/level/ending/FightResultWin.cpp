@@ -51,7 +51,6 @@ void FightResultWin::OnShow() {
     if (!level.IsSpurLevel) EventTips::LoadWinStreak(winStreakTip, Require("content/tranStreakTip"));
 
     if (addGold > 0) UIExp::setSprite(Require<Image>("content/GoldUp/imgGoldUp"), OutfitBonusIcon());
-    Require<Text>("content/GoldUp/txtGoldUp")->SetText(Format("+{}", addGold));
     UIExp::setSprite(Require<Image>("content/imgGold"), ItemComponent::Instance().GoldIcon() + "-3");
     Require<Text>("content/txtLevel")
         ->SetText(Localized(kTitle, (level.IsSpurLevel ? level.TempSpurLevel() : level.TempLevel()) - 1));
