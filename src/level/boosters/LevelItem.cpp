@@ -67,7 +67,8 @@ void LevelItem::UpdateData(std::string_view pn) {
     Show("objTime", free);
     UpdateNum();
     UpdateSelectStatus(unlock && (selected || free));
-    if (free) Show("objSelected", false);
+    // A free use is all the slot shows: neither the tutorial's choice nor the recommendation comes over its countdown.
+    if (free) return Show("objSelected", false);
     if (parentName == WinName::LevelData) TimerMgr::Instance().AddTimer(0, {this, &LevelItem::DoFoGuide});
     UpdateReconmendTip();
 }

@@ -9,9 +9,8 @@ void Entity::OnResume() {
 }
 
 void Entity::PlayAni(std::string_view aniName, bool loop, Action onEnd, int layer) {
-    // Kept also while the skeleton is still on its way: it starts with this clip when it comes.
-    curAniName = std::string(aniName);
     if (!aniCtl) return;
+    curAniName = std::string(aniName);
     const std::string clip = GetAniName(curAniName, loop);
     aniCtl.PlayAni(clip, loop, std::move(onEnd), layer);
 }

@@ -27,6 +27,8 @@ public:
     virtual void ResumeTime() {}
     virtual void ChangeGuideSpeed(float sc) { guideAddSpeed = sc; }
 
+    // Nothing while there is no animation to play on. Once there is, the name is kept, and a skeleton that comes later
+    // starts with it.
     virtual void PlayAni(std::string_view aniName, bool loop = false, Action onEnd = {}, int layer = 0);
     // After the clip that is playing.
     void AddAni(std::string_view aniName, bool loop = false, Action onEnd = {}, int layer = 0, float mixdur = 0.1f);

@@ -163,6 +163,8 @@ void GuestPatience::ShowSmile() {
     if (!guest || guest->GetCurOrderType() != OrderType::CheckOut || guest->BadType() != WaitType::Green ||
         !LevelCompontents::Instance().TargetIsUnLock(TargetTpye::Smile))
         return HideSmile();
+    // One that is already there carries on as it is.
+    if (smile.Get()) return;
     smile.Show("Assets/Prefabs/Scenes/Common/Smile.prefab", tranSmile, {this, &GuestPatience::OnSmileArrived});
 }
 

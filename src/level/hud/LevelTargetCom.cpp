@@ -21,8 +21,9 @@ Object* IconOf(const Object& parent, std::string_view prefix, FailCondition cond
     return parent.Require(Format("{}{}", prefix, NameOf(condition)));
 }
 
-void ExplainBelow(const Object& icon, std::string_view text) {
-    UIUtils::ShowDesTip(text, {icon.Position().x, icon.WorldRect().min.y}, false);
+// The tip opens downwards from the icon, over the rows below it.
+void Explain(const Object& icon, std::string_view text) {
+    UIUtils::ShowDesTip(text, icon.Position(), false);
 }
 
 }  // namespace
@@ -45,7 +46,7 @@ void LevelTargetCom::Init(Object* node, std::string_view pw) {
     for (const auto& entry : kConditions) {
         Object* icon = IconOf(*root, "Group/objCondition", entry.condition);
         icon->Require<VButton>(".")->AddListener(
-            {icon, [icon, text = entry.explanation] { ExplainBelow(*icon, Localized(text)); }});
+            {icon, [icon, text = entry.explanation] { Explain(*icon, Localized(text)); }});
     }
 }
 
@@ -69,7 +70,7 @@ void LevelTargetCom::UpdateData() {
 
 void LevelTargetCom::OnClickTarget() {
     HotelConfigHepler& hotel = HotelConfigHepler::Instance();
-    ExplainBelow(*targets->Require("imgTargetIcon"), hotel.GetCurTargetTitle() + "\n\n" + hotel.GetCurTargetDes());
+    Explain(*targets->Require("imgTargetIcon"), hotel.GetCurTargetTitle() + "\n\n" + hotel.GetCurTargetDes());
 }
 
 }  // namespace bellhop

@@ -14,6 +14,16 @@ namespace {
 
 using GuestTest = LevelTest;
 
+constexpr std::string_view kSmile = "Assets/Prefabs/Scenes/Common/Smile.prefab";
+
+// The smile that waits over a guest who is about to pay.
+const Skeleton* HeldSmile(const Guest& guest) {
+    for (const Skeleton* skeleton : guest.Patience()->GetObject()->GetComponentsInChildren<Skeleton>()) {
+        if (skeleton->GetObject()->Name() == kSmile) return skeleton;
+    }
+    return nullptr;
+}
+
 std::vector<int> Queue(const AttachControl& place) {
     std::vector<int> ids;
     for (const Guest* guest : place.WaitGuests()) ids.push_back(guest->id);
@@ -108,7 +118,7 @@ TEST_F(GuestTest, ASmileStillOnItsWayWhenTheGuestPaysFliesWhenItComes) {
     // The run's first smile is loaded afresh, and comes a frame after the need that asks for it.
     Play({.level = 11115, .guests = {"11101,CheckOut,0,0,,"}});
     Await("desk").OnSelfCheckOut();
-    const auto flies = [] { return Scene::FindByName("Assets/Prefabs/Scenes/Common/Smile.prefab") != nullptr; };
+    const auto flies = [] { return Scene::FindByName(kSmile) != nullptr; };
     const auto sounds = [] {
         for (const AudioSource* source : Scene::Root().GetComponentsInChildren<AudioSource>(true)) {
             if (source->IsPlaying() && source->Clip() && source->Clip()->name == "smile") return true;
@@ -116,6 +126,22 @@ TEST_F(GuestTest, ASmileStillOnItsWayWhenTheGuestPaysFliesWhenItComes) {
         return false;
     };
     RunUntil([&] { return flies() && sounds(); }, 1);
+}
+
+TEST_F(GuestTest, ASmileThatIsThereStaysAsItIsWhenPatienceStartsAgain) {
+    Play({.level = 11115, .guests = {"11101,CheckOut,0,0,,"}});
+    Guest& guest = Await("desk");
+    RunUntil([&] { return HeldSmile(guest); }, 1);
+    RunSeconds(1);
+    const Skeleton* smile = HeldSmile(guest);
+    const int clip = smile->CurrentEntry(0);
+
+    Fight().UesItem(LevelItemType::Patience);
+    RunFrames(2);
+    EXPECT_EQ(HeldSmile(guest), smile);
+    EXPECT_EQ(smile->CurrentEntry(0), clip) << "its idle loop started again";
+    guest.OnSelfCheckOut();
+    RunUntil([&] { return !HeldSmile(guest) && Scene::FindByName(kSmile); }, 1);
 }
 
 TEST_F(GuestTest, TaxisComeUntilEveryoneAtTheStopHasGone) {
