@@ -3,6 +3,8 @@
 #include "engine/widgets/Text.h"
 #include "progression/items/ItemComponent.h"
 #include "progression/items/NotEnoughWin.h"
+#include "progression/rewards/GiftItemTip.h"
+#include "progression/rewards/GiftPackConf.h"
 #include "progression/rewards/Rewards.h"
 #include "support/GameTest.h"
 #include "support/Taps.h"
@@ -97,6 +99,27 @@ TEST_F(ProgressionWindowsTest, ThePotsFlightShieldsInputUntilItLands) {
     EXPECT_FALSE(WindowMgr::Instance().CanClick());
     RunSeconds(0.3f);
     EXPECT_TRUE(WindowMgr::Instance().CanClick());
+}
+
+TEST_F(ProgressionWindowsTest, ABundleTipWidensForItsTitleOnlyWhenTheTitleIsWiderThanItsItems) {
+    StartLoggedIn();
+    const GiftPackConf oneItem{.id = "one", .itemid = {ItemId::Diamond}, .num = {5}};
+    // The bubble's width, and the title's.
+    const auto show = [&oneItem](std::string_view title) {
+        UIUtils::HideItemTip();
+        UIUtils::ShowItemTip(&oneItem, {}, title);
+        RunFrames(2);
+        const Object* content =
+            WindowMgr::Instance().TipPanel()->GetComponentInChildren<GiftItemTip>()->Require("content");
+        return std::pair(content->Require("Items")->Size().x, content->Require<Text>("title")->PreferredSize().x);
+    };
+    const float items = show("").first;
+    const auto [besideShortTitle, shortTitle] = show("第 5 关奖励");
+    ASSERT_TRUE(shortTitle < items && shortTitle + 50 > items) << shortTitle << " beside " << items;
+    EXPECT_FLOAT_EQ(besideShortTitle, items);
+    const auto [besideLongTitle, longTitle] = show("第 5 关的通关奖励");
+    ASSERT_GT(longTitle, items);
+    EXPECT_FLOAT_EQ(besideLongTitle, longTitle + 50);
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 #include <algorithm>
 
 #include "core/events/EvtManager.h"
+#include "engine/animation/Animator.h"
 #include "engine/platform/Input.h"
 #include "engine/widgets/Text.h"
 #include "support/GameTest.h"
 #include "ui/UIUtils.h"
+#include "ui/popups/SurePopWin.h"
 #include "ui/windows/WindowMgr.h"
 
 namespace bellhop {
@@ -85,6 +87,37 @@ TEST_F(WindowTest, ADoubleTapConfirmsOnceAndTheBackLinkOpensAfterTheClose) {
     RunSeconds(0.17f);
     EXPECT_EQ(confirmed, 1);
     EXPECT_TRUE(Windows().HasShow(WinName::NetConect));
+}
+
+TEST_F(WindowTest, AConfirmAnswersItsLinksOnlyOnceItHasOpened) {
+    // Only a body long enough to scroll takes taps.
+    std::string text = "先读<a href=doc>《协议》</a>";
+    for (int line = 0; line < 30; ++line) text += "\n这一行很长，要滚动才看得完。";
+    const auto tapLink = [] {
+        const Object& body = *Windows().PopPanel()->Require("SurePopWin/content/Scroll/Viewport/txtDes");
+        const Vec2 point =
+            Canvas::ToScreen() * body.LocalToWorld() * body.Require<LinkImageText>(".")->LinkBox("doc")->Center();
+        Input::Press(0, point);
+        Input::Release(0, point);
+        RunFrames(2);
+    };
+    // The second time the dialog is cached, and its links are dead again while it opens.
+    for (int opening = 1; opening <= 2; ++opening) {
+        std::vector<std::string> links;
+        UIUtils::ShowSurePop(text);
+        Windows().GetWindow<SurePopWin>(WinName::SurePop)->SetLinkClickBack([&links](const std::string& link) {
+            links.push_back(link);
+        });
+        RunSeconds(0.1f);
+        ASSERT_TRUE(Windows().PopPanel()->Require<Animator>("SurePopWin")->IsPlaying()) << opening;
+        tapLink();
+        EXPECT_TRUE(links.empty()) << opening;
+        RunSeconds(0.5f);
+        tapLink();
+        EXPECT_EQ(links, std::vector<std::string>{"doc"}) << opening;
+        Windows().CloseWin(WinName::SurePop);
+        RunSeconds(0.5f);
+    }
 }
 
 TEST_F(WindowTest, AConfirmIsAsTallAsItsBodyEachTimeItOpens) {
