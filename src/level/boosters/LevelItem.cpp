@@ -57,10 +57,16 @@ void LevelItem::UpdateData(std::string_view pn) {
     unlock = level.CurMaxLevel >= conf->unlock;
     // The level screen always shows and tests the real stock.
     selected = !IsOnLevelScreen() && level.HasSomeItem(conf->itemType);
-    if (IsOnLevelScreen()) SetActive(unlock);
+    // The level screen's slots are used on the spot: only whether they show, their stock and the recommendation change.
+    if (IsOnLevelScreen()) {
+        SetActive(unlock);
+        if (!unlock) return;
+        UpdateNum();
+        return UpdateReconmendTip();
+    }
 
     const bool taken = selected && parentName == WinName::FightPause;
-    const bool free = unlock && !IsOnLevelScreen() && StartFreeUse();
+    const bool free = unlock && StartFreeUse();
     Require<VButton>(".")->SetEnabled(unlock && !free && !taken);
     Show("objNum", unlock && !free);
     Show("objLock", !unlock);
