@@ -22,7 +22,8 @@ TEST(CsvTest, Grammar) {
                                                   {"\r\n2,b\r\n", {{""}, {"2", "b"}}},
                                                   {"\"x,y\",\"x\r\ny\"\r\n", {{"x,y", "x\r\ny"}}},
                                                   {"\"a\"\"b\",a\"b\r\n", {{"a\"\"b", "a\"b"}}},
-                                                  {"a\nb,c\rd\r\n", {{"a\nb", "c\rd"}}}};
+                                                  {"a\nb,c\rd\r\n", {{"a\nb", "c\rd"}}},
+                                                  {"\"x\"\ry,z\",\"w\"\r\n", {{"x\ry,z", "w"}}}};
     for (const auto& [text, rows] : cases) EXPECT_EQ(TableParser::SplitCsv(text), rows) << text;
 }
 

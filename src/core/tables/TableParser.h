@@ -88,7 +88,7 @@ private:
 namespace TableParser {
 
 // Only rows that end in CR LF count, and an empty line ends the table. A cell that begins with a quote runs to a
-// quote before ',' or CR; quotes inside it stay as they are.
+// quote before ',' or CR LF; a quote before any other CR is dropped, and the other quotes inside it stay as they are.
 std::vector<std::vector<std::string>> SplitCsv(std::string_view text);
 
 // Takes the table's text out of the store. Nothing, with an error, when it is not there.
