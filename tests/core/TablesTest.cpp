@@ -4,6 +4,8 @@
 #include "core/startup/GameStartConfigs.h"
 #include "core/tables/GlobalConfMgr.h"
 #include "core/tables/StringConfMgr.h"
+#include "core/tables/TableParser.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Scene.h"
 #include "support/GameTest.h"
 
@@ -50,9 +52,34 @@ TEST_F(TablesTest, CellsTakeTheirTypesAndMalformedOnesAreReported) {
     EXPECT_THAT(first.groups, ElementsAre(ElementsAre(1.5f, 2), ElementsAre(3)));
     EXPECT_EQ(first.weights.Get(6), 7);
     EXPECT_FALSE(SampleMgr::Instance().GetAllModel()[1].flag);
-    EXPECT_TRUE(SampleMgr::Instance().GetModel(8)->list.empty());
+    EXPECT_THAT(SampleMgr::Instance().GetModel(8)->list, ElementsAre(1));
     EXPECT_EQ(SampleMgr::Instance().GetModel(9), nullptr);
     EXPECT_EQ(TakeErrors(), 3);
+}
+
+// Each text is read as a list of ints, one of floats and one of float groups; the errors count the columns reported.
+TEST(CellsTest, ListsOfNumbersKeepThePiecesThatParseAndReportTheRest) {
+    using Ints = std::vector<int>;
+    using Floats = std::vector<float>;
+    using Groups = std::vector<std::vector<float>>;
+    const std::tuple<std::string, Ints, Floats, Groups, int> cases[] = {
+        {"1,a,2", {1, 2}, {1, 2}, {{1, 2}}, 3},
+        {"a,b", {}, {}, {{}}, 3},
+        {"1,,2.5", {1}, {1, 2.5f}, {{1, 2.5f}}, 1},
+        {"x;2,1.5;;y,3", {3}, {3}, {{}, {2, 1.5f}, {3}}, 3},
+        {"7", {7}, {7}, {{7}}, 0}};
+    for (const auto& [text, ints, floats, groups, errors] : cases) {
+        Cells cells("sample", {text, text, text});
+        Ints readInts;
+        Floats readFloats;
+        Groups readGroups;
+        const int before = Log::ErrorCount();
+        cells.Read(readInts, readFloats, readGroups);
+        EXPECT_EQ(readInts, ints) << text;
+        EXPECT_EQ(readFloats, floats) << text;
+        EXPECT_EQ(readGroups, groups) << text;
+        EXPECT_EQ(Log::ErrorCount() - before, errors) << text;
+    }
 }
 
 TEST_F(TablesTest, ATableAskedForTooEarlyIsReadOnceItHasArrived) {
