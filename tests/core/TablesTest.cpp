@@ -102,6 +102,21 @@ TEST_F(TablesTest, StringsUndoEscapesAndFillPlaceholders) {
     EXPECT_EQ(Localized(3), "");
 }
 
+TEST(StringConfTest, ABackslashBeforeALetterOfAnyScriptIsMalformed) {
+    const std::tuple<std::string, std::string, int> cases[] = {{"\\铃铛", "铛", 1},
+                                                               {"\\é\\５\\_", "", 3},
+                                                               {"\\，\\。\\ \\\\", "，。 \\", 0},
+                                                               {"\\q\\101\\x41\\u94C3", "AA铃", 1}};
+    for (const auto& [written, shown, errors] : cases) {
+        StringConf row;
+        Cells cells("string", {"1", written, ""});
+        const int before = Log::ErrorCount();
+        row.SetProperty(cells);
+        EXPECT_EQ(row.chinese, shown) << written;
+        EXPECT_EQ(Log::ErrorCount() - before, errors) << written;
+    }
+}
+
 TEST_F(TablesTest, GlobalRowsAreParsedAndNeverReadOutOfBounds) {
     Table("global",
           "1010,5\n1020,\"11101,11105|12101,12103\"\n1039,UpgradeWin 11102 11103|SignWin 11101\n"
