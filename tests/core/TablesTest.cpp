@@ -4,6 +4,8 @@
 #include "core/startup/GameStartConfigs.h"
 #include "core/tables/GlobalConfMgr.h"
 #include "core/tables/StringConfMgr.h"
+#include "core/tables/TableParser.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Scene.h"
 #include "support/GameTest.h"
 
@@ -22,7 +24,8 @@ TEST(CsvTest, Grammar) {
                                                   {"\r\n2,b\r\n", {{""}, {"2", "b"}}},
                                                   {"\"x,y\",\"x\r\ny\"\r\n", {{"x,y", "x\r\ny"}}},
                                                   {"\"a\"\"b\",a\"b\r\n", {{"a\"\"b", "a\"b"}}},
-                                                  {"a\nb,c\rd\r\n", {{"a\nb", "c\rd"}}}};
+                                                  {"a\nb,c\rd\r\n", {{"a\nb", "c\rd"}}},
+                                                  {"\"x\"\ry,z\",\"w\"\r\n", {{"x\ry,z", "w"}}}};
     for (const auto& [text, rows] : cases) EXPECT_EQ(TableParser::SplitCsv(text), rows) << text;
 }
 
@@ -49,9 +52,34 @@ TEST_F(TablesTest, CellsTakeTheirTypesAndMalformedOnesAreReported) {
     EXPECT_THAT(first.groups, ElementsAre(ElementsAre(1.5f, 2), ElementsAre(3)));
     EXPECT_EQ(first.weights.Get(6), 7);
     EXPECT_FALSE(SampleMgr::Instance().GetAllModel()[1].flag);
-    EXPECT_TRUE(SampleMgr::Instance().GetModel(8)->list.empty());
+    EXPECT_THAT(SampleMgr::Instance().GetModel(8)->list, ElementsAre(1));
     EXPECT_EQ(SampleMgr::Instance().GetModel(9), nullptr);
     EXPECT_EQ(TakeErrors(), 3);
+}
+
+// Each text is read as a list of ints, one of floats and one of float groups; the errors count the columns reported.
+TEST(CellsTest, ListsOfNumbersKeepThePiecesThatParseAndReportTheRest) {
+    using Ints = std::vector<int>;
+    using Floats = std::vector<float>;
+    using Groups = std::vector<std::vector<float>>;
+    const std::tuple<std::string, Ints, Floats, Groups, int> cases[] = {
+        {"1,a,2", {1, 2}, {1, 2}, {{1, 2}}, 3},
+        {"a,b", {}, {}, {{}}, 3},
+        {"1,,2.5", {1}, {1, 2.5f}, {{1, 2.5f}}, 1},
+        {"x;2,1.5;;y,3", {3}, {3}, {{}, {2, 1.5f}, {3}}, 3},
+        {"7", {7}, {7}, {{7}}, 0}};
+    for (const auto& [text, ints, floats, groups, errors] : cases) {
+        Cells cells("sample", {text, text, text});
+        Ints readInts;
+        Floats readFloats;
+        Groups readGroups;
+        const int before = Log::ErrorCount();
+        cells.Read(readInts, readFloats, readGroups);
+        EXPECT_EQ(readInts, ints) << text;
+        EXPECT_EQ(readFloats, floats) << text;
+        EXPECT_EQ(readGroups, groups) << text;
+        EXPECT_EQ(Log::ErrorCount() - before, errors) << text;
+    }
 }
 
 TEST_F(TablesTest, ATableAskedForTooEarlyIsReadOnceItHasArrived) {
@@ -72,6 +100,21 @@ TEST_F(TablesTest, StringsUndoEscapesAndFillPlaceholders) {
     EXPECT_EQ(Localized(1, 3), "\n3{}铃\\");
     EXPECT_EQ(TakeErrors(), 1) << "the missing argument";
     EXPECT_EQ(Localized(3), "");
+}
+
+TEST(StringConfTest, ABackslashBeforeALetterOfAnyScriptIsMalformed) {
+    const std::tuple<std::string, std::string, int> cases[] = {{"\\铃铛", "铛", 1},
+                                                               {"\\é\\５\\_", "", 3},
+                                                               {"\\，\\。\\ \\\\", "，。 \\", 0},
+                                                               {"\\q\\101\\x41\\u94C3", "AA铃", 1}};
+    for (const auto& [written, shown, errors] : cases) {
+        StringConf row;
+        Cells cells("string", {"1", written, ""});
+        const int before = Log::ErrorCount();
+        row.SetProperty(cells);
+        EXPECT_EQ(row.chinese, shown) << written;
+        EXPECT_EQ(Log::ErrorCount() - before, errors) << written;
+    }
 }
 
 TEST_F(TablesTest, GlobalRowsAreParsedAndNeverReadOutOfBounds) {

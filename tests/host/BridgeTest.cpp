@@ -34,6 +34,24 @@ TEST_F(BridgeTest, ALoginNeedsCodeZeroAndAUserAndNeverLogsItsToken) {
     EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::AllOf(HasSubstr("u3"), Not(HasSubstr("SECRET"))));
 }
 
+TEST_F(BridgeTest, TheStartOfALoginIsLoggedInDevelopmentBuildsOnly) {
+    StartBare();
+    GameStartConfigs& config = GameStartConfigs::Instance();
+    const std::tuple<std::string_view, std::string_view, bool> cases[] = {
+        {GamePlatform::andorid, GameEnvVersion::release, false},
+        {GamePlatform::andorid, GameEnvVersion::trial, true},
+        {GamePlatform::andorid, GameEnvVersion::develop, true},
+        {GamePlatform::devtools, GameEnvVersion::release, true}};
+    for (const auto& [platform, environment, logged] : cases) {
+        config.platform = platform;
+        config.envVersion = environment;
+        testing::internal::CaptureStderr();
+        SDKMgr::Instance().Login();
+        EXPECT_EQ(testing::internal::GetCapturedStderr().find("开始登录") != std::string::npos, logged)
+            << platform << " " << environment;
+    }
+}
+
 TEST_F(BridgeTest, AFailingHostReadsAsNotReadyAndNotLocal) {
     struct BrokenHost final : Host {
         Json Call(std::string_view, const std::optional<std::string>&) override { throw std::runtime_error("gone"); }

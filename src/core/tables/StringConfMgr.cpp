@@ -24,6 +24,7 @@ std::optional<std::string> TakeEscape(std::string_view& rest) {
     };
     if (rest.empty()) return std::nullopt;
     const char first = rest[0];
+    const char32_t character = Utf8::Decode(rest.substr(0, 4))[0];
     if (first >= '0' && first <= '7') return takeCode(1, 3, 8);
     rest.remove_prefix(1);
     if (first == 'x') return takeCode(2, 2, 16);
@@ -32,7 +33,11 @@ std::optional<std::string> TakeEscape(std::string_view& rest) {
         return std::string(1, static_cast<char>(std::exchange(rest, rest.substr(1))[0] & 0x1F));
     }
     if (const size_t letter = kLetters.find(first); letter != kLetters.npos) return std::string(1, kMeanings[letter]);
-    if (std::isalnum(static_cast<unsigned char>(first)) || first == '_') return std::nullopt;
+    // A letter or digit that names no escape is malformed, in any script, and goes with its backslash.
+    if (Utf8::IsLetterOrDigit(character) || first == '_') {
+        rest.remove_prefix(Utf8::Encode(std::u32string(1, character)).size() - 1);
+        return std::nullopt;
+    }
     return std::string(1, first);
 }
 

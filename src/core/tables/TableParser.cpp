@@ -48,6 +48,8 @@ std::vector<std::vector<std::string>> SplitCsv(std::string_view text) {
         } else {
             if (!std::exchange(cellStarted, true) && text[0] == '"') {
                 inQuotes = true;
+            } else if (inQuotes && text.starts_with("\"\r")) {
+                // A quote before a CR that ends no row is dropped; the CR stays in the cell, which goes on.
             } else {
                 row.back() += text[0];
                 rowHasContent = true;

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <type_traits>
 #include <vector>
 
 #include "core/util/OrderedMap.h"
@@ -11,12 +12,19 @@
 
 namespace bellhop {
 
+// Lists of numbers, and lists of such lists: of a malformed cell they keep what parses.
+template <class T>
+inline constexpr bool kKeepsWhatParses = false;
+template <class T>
+inline constexpr bool kKeepsWhatParses<std::vector<T>> = std::is_arithmetic_v<T> || kKeepsWhatParses<T>;
+
 // One row of a table as texts. A row class takes them in column order:
 //
 //   void SetProperty(Cells& cells) { cells.Read(id, name, prices); }
 //
 // An empty or missing cell gives the type's default (nothing, for a std::optional). A malformed one does too, with an
-// error that names table and key. Lists are separated by ',', and lists of lists, of vectors and maps by ';' as well.
+// error that names table and key, except that a list of numbers keeps the pieces that parse, and a list of such lists
+// each of its groups in its place. Lists are separated by ',', and lists of lists, of vectors and maps by ';' as well.
 // A bool is any int but 0; an enum is read by name or number; std::ignore skips a column.
 class Cells {
 public:
@@ -41,7 +49,7 @@ private:
         if constexpr (!std::is_const_v<T>) {
             field = T();
             if (column >= values.size() || values[column].empty() || Convert(values[column], field)) return;
-            field = T();
+            if constexpr (!kKeepsWhatParses<T>) field = T();
             ReportMalformed(column);
         }
     }
@@ -64,10 +72,14 @@ private:
     template <class T>
     static bool Convert(std::string_view text, std::vector<T>& list) {
         constexpr bool kPlain = std::is_scalar_v<T> || std::is_same_v<T, std::string>;
+        bool whole = true;
         for (std::string_view piece : Pieces(text, kPlain ? ',' : ';')) {
-            if (!Convert(piece, list.emplace_back())) return false;
+            T item{};
+            const bool parsed = Convert(piece, item);
+            if (parsed || kKeepsWhatParses<T>) list.push_back(std::move(item));
+            whole = whole && parsed;
         }
-        return true;
+        return whole;
     }
     template <class K, class V>
     static bool Convert(std::string_view text, OrderedMap<K, V>& map) {
@@ -88,7 +100,7 @@ private:
 namespace TableParser {
 
 // Only rows that end in CR LF count, and an empty line ends the table. A cell that begins with a quote runs to a
-// quote before ',' or CR; quotes inside it stay as they are.
+// quote before ',' or CR LF; a quote before any other CR is dropped, and the other quotes inside it stay as they are.
 std::vector<std::vector<std::string>> SplitCsv(std::string_view text);
 
 // Takes the table's text out of the store. Nothing, with an error, when it is not there.

@@ -4,7 +4,8 @@
 #include <string>
 #include <string_view>
 
-// The cipher that the game-data server and the mail records speak: AES-128-ECB, carried as upper-case hex.
+// The cipher that the game-data server and the mail records speak: AES-ECB, carried as upper-case hex. A key has 16,
+// 24 or 32 bytes.
 namespace bellhop::AESEncryption {
 
 // The empty text stays empty. Nothing when the key is wrong or the data is damaged.

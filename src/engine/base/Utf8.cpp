@@ -2,6 +2,9 @@
 
 #include <bit>
 
+#include <locale.h>
+#include <wctype.h>
+
 namespace bellhop::Utf8 {
 
 std::u32string Decode(std::string_view text) {
@@ -29,6 +32,16 @@ std::string Encode(std::u32string_view characters) {
         for (int i = tail - 1; i >= 0; --i) text += static_cast<char>(0x80 | (code >> 6 * i & 0x3F));
     }
     return text;
+}
+
+bool IsLetterOrDigit(char32_t character) {
+    if (character < 0x80) {
+        const char32_t lower = character | 0x20;
+        return (character >= '0' && character <= '9') || (lower >= 'a' && lower <= 'z');
+    }
+    // The same classes whatever locale the process runs in; without them nothing beyond ASCII counts.
+    static const locale_t unicode = newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t());
+    return unicode && iswalnum_l(static_cast<wint_t>(character), unicode);
 }
 
 }  // namespace bellhop::Utf8

@@ -17,15 +17,26 @@ const unsigned char* Bytes(std::string_view text) {
     return reinterpret_cast<const unsigned char*>(text.data());
 }
 
+// The key's length picks the cipher.
+const EVP_CIPHER* AesFor(std::string_view key) {
+    switch (key.size()) {
+        case 16: return EVP_aes_128_ecb();
+        case 24: return EVP_aes_192_ecb();
+        case 32: return EVP_aes_256_ecb();
+        default: return nullptr;
+    }
+}
+
 std::optional<std::string> RunAes(std::string_view input, std::string_view key, bool encrypt) {
-    if (key.size() != kAesKeyLength) return std::nullopt;
+    const EVP_CIPHER* aes = AesFor(key);
+    if (!aes) return std::nullopt;
     const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> cipher(EVP_CIPHER_CTX_new(),
                                                                                  &EVP_CIPHER_CTX_free);
     std::string output(input.size() + kAesBlock, '\0');
     auto* out = reinterpret_cast<unsigned char*>(output.data());
     int body = 0;
     int tail = 0;
-    if (!cipher || !EVP_CipherInit_ex(cipher.get(), EVP_aes_128_ecb(), nullptr, Bytes(key), nullptr, encrypt) ||
+    if (!cipher || !EVP_CipherInit_ex(cipher.get(), aes, nullptr, Bytes(key), nullptr, encrypt) ||
         !EVP_CipherUpdate(cipher.get(), out, &body, Bytes(input), static_cast<int>(input.size())) ||
         !EVP_CipherFinal_ex(cipher.get(), out + body, &tail)) {
         return std::nullopt;

@@ -7,9 +7,10 @@
 // Ciphers, digests and secrets, over strings of bytes. Any thread may use them.
 namespace bellhop::Crypto {
 
-inline constexpr size_t kAesKeyLength = 16;
+inline constexpr size_t kAesKeyLength = 16;  // of the secret keys made here
 
-// AES-128 in ECB mode with PKCS7 padding. Nothing when the key has the wrong length or the data does not decrypt.
+// AES in ECB mode with PKCS7 padding, with a key of 16, 24 or 32 bytes. Nothing when the key has another length or the
+// data does not decrypt.
 std::optional<std::string> AesEncrypt(std::string_view plain, std::string_view key);
 std::optional<std::string> AesDecrypt(std::string_view cipher, std::string_view key);
 

@@ -1,3 +1,4 @@
+#include "core/util/VLogger.h"
 #include "core/util/VUtils.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Prefs.h"
@@ -58,7 +59,7 @@ public:
     }
 
     void Login() override {
-        Log::Info("开始登录");
+        VLogger::Log("开始登录");
         if (IsLocal()) return SDKMgr::Instance().LoginResult(true, Prefs::DeviceId(), "大王叫我来巡山");
         SDKCall("login");
     }
