@@ -1,10 +1,13 @@
 #include <algorithm>
 
 #include "core/save/DataUtils.h"
+#include "engine/widgets/Image.h"
 #include "progression/levels/LevelCompontents.h"
 #include "progression/profile/HeadCompontent.h"
 #include "progression/profile/RoleNameConf.h"
+#include "support/Frames.h"
 #include "support/GameTest.h"
+#include "ui/windows/WindowMgr.h"
 
 namespace bellhop {
 namespace {
@@ -40,6 +43,20 @@ TEST_F(ProfileTest, HeadsUnlockByAWonLevelOrASavedMarkAndNeverByABadRow) {
 
     EXPECT_EQ(heads.HeadBoxSprite(99), "headbox-1");
     EXPECT_EQ(TakeErrors(), 1);
+}
+
+// The template does not decide how big they are.
+TEST_F(ProfileTest, TheWornHeadAndFrameShowAtTheirOwnSize) {
+    Table("head", "1,1,lock,Other,,21000\n2,2,pill-dark,Other,,21000\n");
+    StartLoggedIn();
+    WindowMgr::Instance().OpenWin(WinName::PlayerData);
+    RunSeconds(1);
+    const Object* window = WindowMgr::Instance().GetWindow(WinName::PlayerData)->GetObject();
+    for (const char* path : {"content/imgHead", "content/imgHeadBox"}) {
+        const Image* picture = window->Require<Image>(path);
+        ASSERT_TRUE(picture->sprite) << path;
+        EXPECT_EQ(picture->GetObject()->Size(), picture->sprite->Size()) << path;
+    }
 }
 
 }  // namespace
