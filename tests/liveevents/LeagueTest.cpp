@@ -4,6 +4,7 @@
 #include "liveevents/league/LeagueCompontent.h"
 #include "offers/OffersTest.h"
 #include "progression/player/GlobCompontents.h"
+#include "support/Taps.h"
 
 namespace bellhop {
 namespace {
@@ -132,10 +133,7 @@ TEST_F(LeagueTest, SavedCountersStopAtTheTopInsteadOfWrappingRound) {
 TEST_F(LeagueTest, TheMainScreensButtonWearsTheDaysPicture) {
     SaveDay("a+90+1-b+70+2-c+10+3-MyName+5+4", "20260303000000");
     Begin();
-    WindowMgr::Instance().OpenWin(WinName::Main);
-    RunSeconds(1.5f);
-    const Object* main = WindowMgr::Instance().GetWindow(WinName::Main)->GetObject();
-    const auto* button = main->Require<Image>("left/ScrollView/Viewport/Content/btnLeague");
+    const auto* button = OpenWindow(WinName::Main).Require<Image>("left/ScrollView/Viewport/Content/btnLeague");
     ASSERT_TRUE(button->GetObject()->IsActiveInTree());
     ASSERT_TRUE(button->sprite);
     EXPECT_EQ(button->sprite->name, "lock");

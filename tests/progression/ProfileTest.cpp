@@ -5,9 +5,9 @@
 #include "progression/levels/LevelCompontents.h"
 #include "progression/profile/HeadCompontent.h"
 #include "progression/profile/RoleNameConf.h"
-#include "support/Frames.h"
 #include "support/GameTest.h"
-#include "ui/windows/WindowMgr.h"
+#include "support/Taps.h"
+#include "ui/windows/WinName.h"
 
 namespace bellhop {
 namespace {
@@ -49,11 +49,9 @@ TEST_F(ProfileTest, HeadsUnlockByAWonLevelOrASavedMarkAndNeverByABadRow) {
 TEST_F(ProfileTest, TheWornHeadAndFrameShowAtTheirOwnSize) {
     Table("head", "1,1,lock,Other,,21000\n2,2,pill-dark,Other,,21000\n");
     StartLoggedIn();
-    WindowMgr::Instance().OpenWin(WinName::PlayerData);
-    RunSeconds(1);
-    const Object* window = WindowMgr::Instance().GetWindow(WinName::PlayerData)->GetObject();
+    const Object& window = OpenWindow(WinName::PlayerData);
     for (const char* path : {"content/imgHead", "content/imgHeadBox"}) {
-        const Image* picture = window->Require<Image>(path);
+        const Image* picture = window.Require<Image>(path);
         ASSERT_TRUE(picture->sprite) << path;
         EXPECT_EQ(picture->GetObject()->Size(), picture->sprite->Size()) << path;
     }

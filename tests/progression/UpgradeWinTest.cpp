@@ -6,6 +6,7 @@
 #include "progression/upgrades/UpgradeCompontents.h"
 #include "support/Frames.h"
 #include "support/GameTest.h"
+#include "support/Taps.h"
 #include "ui/windows/WindowMgr.h"
 
 namespace bellhop {
@@ -19,9 +20,7 @@ protected:
 
     Object* Open() {
         StartLoggedIn();
-        WindowMgr::Instance().OpenWin(WinName::Upgrade);
-        RunSeconds(1.5f);
-        return WindowMgr::Instance().GetWindow(WinName::Upgrade)->GetObject();
+        return &OpenWindow(WinName::Upgrade);
     }
     static void Select(int id) {
         UpgradeCompontents::Instance().selectId = id;
