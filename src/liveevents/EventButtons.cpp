@@ -122,7 +122,7 @@ FeatureButton League() {
                     if (LeagueCompontent::Instance().GetOverTime() <= 0)
                         button.SetTimeText(TimeUtils::ConvertTimeToHHMMSS(0));
                     if (const GatherConf* day = LeagueCompontent::Instance().curConf)
-                        UIExp::setSprite(button.Require<Image>("imgIcon"), day->ButtonSprite());
+                        UIExp::setSprite(button.GetComponent<Image>(), day->ButtonSprite(), true);
                 },
             .afterLevel = ShowLeagueGain};
 }

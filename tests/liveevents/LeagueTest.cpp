@@ -1,8 +1,10 @@
 #include <climits>
 
+#include "engine/widgets/Image.h"
 #include "liveevents/league/LeagueCompontent.h"
 #include "offers/OffersTest.h"
 #include "progression/player/GlobCompontents.h"
+#include "support/Taps.h"
 
 namespace bellhop {
 namespace {
@@ -28,7 +30,7 @@ TEST(LeagueTiers, ThePlaceTheTicketAndTheDaysAwayMoveTheTier) {
 struct LeagueTest : OffersTest {
     void Begin() {
         Table("gather",
-              "1,Like,40,league_ticket,\"a,b,c\",\"31040,31041\",,1,\"605,league_all_2|610,league_all_3\","
+              "1,Like,40,league_ticket,\"a,b,lock\",\"31040,31041\",,1,\"605,league_all_2|610,league_all_3\","
               "\"60,1,1,1,1\",\"3600,1,1,1,1,3600,0,0,0\"\n");
         ChangeRows("leaguerank", {"1,league-tier-1,31050,1,4,\"1,league_tier1_top1|4,league_tier1_top20\",4"});
         StartAt(11125);
@@ -125,6 +127,17 @@ TEST_F(LeagueTest, SavedCountersStopAtTheTopInsteadOfWrappingRound) {
     EXPECT_EQ(league.MyRank->currank, 1);
     EXPECT_THAT(Column(&RankData::score), Each(Ge(0)));
     EXPECT_THAT(Column(&RankData::score), Contains(INT_MAX).Times(2));
+}
+
+// The day's picture takes the place of the button's own, at the picture's size.
+TEST_F(LeagueTest, TheMainScreensButtonWearsTheDaysPicture) {
+    SaveDay("a+90+1-b+70+2-c+10+3-MyName+5+4", "20260303000000");
+    Begin();
+    const auto* button = OpenWindow(WinName::Main).Require<Image>("left/ScrollView/Viewport/Content/btnLeague");
+    ASSERT_TRUE(button->GetObject()->IsActiveInTree());
+    ASSERT_TRUE(button->sprite);
+    EXPECT_EQ(button->sprite->name, "lock");
+    EXPECT_EQ(button->GetObject()->Size(), button->sprite->Size());
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 #include <algorithm>
 
 #include "core/save/DataUtils.h"
+#include "engine/widgets/Image.h"
 #include "progression/levels/LevelCompontents.h"
 #include "progression/profile/HeadCompontent.h"
 #include "progression/profile/RoleNameConf.h"
 #include "support/GameTest.h"
+#include "support/Taps.h"
+#include "ui/windows/WinName.h"
 
 namespace bellhop {
 namespace {
@@ -40,6 +43,18 @@ TEST_F(ProfileTest, HeadsUnlockByAWonLevelOrASavedMarkAndNeverByABadRow) {
 
     EXPECT_EQ(heads.HeadBoxSprite(99), "headbox-1");
     EXPECT_EQ(TakeErrors(), 1);
+}
+
+// The template does not decide how big they are.
+TEST_F(ProfileTest, TheWornHeadAndFrameShowAtTheirOwnSize) {
+    Table("head", "1,1,lock,Other,,21000\n2,2,pill-dark,Other,,21000\n");
+    StartLoggedIn();
+    const Object& window = OpenWindow(WinName::PlayerData);
+    for (const char* path : {"content/imgHead", "content/imgHeadBox"}) {
+        const Image* picture = window.Require<Image>(path);
+        ASSERT_TRUE(picture->sprite) << path;
+        EXPECT_EQ(picture->GetObject()->Size(), picture->sprite->Size()) << path;
+    }
 }
 
 }  // namespace

@@ -29,6 +29,12 @@ void TapInWindow(std::string_view window, std::string_view path) {
     Tap(*RootOf(window).Require(path));
 }
 
+Object& OpenWindow(std::string_view window) {
+    WindowMgr::Instance().OpenWin(window);
+    RunSeconds(1.5f);
+    return RootOf(window);
+}
+
 std::vector<std::string> TextsInWindow(std::string_view window) {
     std::vector<std::string> texts;
     for (const Text* text : RootOf(window).GetComponentsInChildren<Text>()) texts.push_back(text->GetText());

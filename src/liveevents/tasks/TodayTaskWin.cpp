@@ -121,17 +121,23 @@ void TodayTaskWin::PlayAni(Object* icons, Vec2 from, Vec2 target) {
         const float start = Random::Range(0.1f, 0.6f);
         aniSequence.Insert(start, Tween::Move(icon.get(), target, Random::Range(0.2f, 0.7f)));
     }
-    aniSequence.SetEase(Ease::InQuad).OnComplete({this, &TodayTaskWin::OnGoldAniEnd});
+    // The tasks own the landing, not the window: a player who closes the window during the flight of the third
+    // claim still has to see the day's gift.
+    const auto landed = [window = Ref(this), day = curDay] { OnGoldAniEnd(window, day); };
+    aniSequence.SetEase(Ease::InQuad).OnComplete({&Tasks(), landed});
 }
 
-void TodayTaskWin::OnGoldAniEnd() {
-    SetShown(kCoins, false);
-    SetShown(kDiamonds, false);
-    if (const Object* chain = objWeekNodes.Get()) {
+void TodayTaskWin::OnGoldAniEnd(Ref<TodayTaskWin> window, int day) {
+    if (window) {
+        window->SetShown(kCoins, false);
+        window->SetShown(kDiamonds, false);
+    }
+    // A closed window's chain no longer moves, so its bar cannot lead on to the gift.
+    if (const Object* chain = window && window->IsShow() ? window->objWeekNodes.Get() : nullptr) {
         const std::vector<TodayTaskWeekNode*> steps = chain->GetComponentsInChildren<TodayTaskWeekNode>();
-        if (curDay < std::ssize(steps)) steps[curDay]->PlayProgressAni();
+        if (day < std::ssize(steps)) steps[day]->PlayProgressAni();
     } else if (Tasks().IsDayComplete()) {
-        ShowWeekGift(TaskComponent::GetWeekGift(curDay));
+        ShowWeekGift(TaskComponent::GetWeekGift(day));
     }
 }
 

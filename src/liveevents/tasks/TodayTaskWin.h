@@ -25,7 +25,8 @@ class TodayTaskWin final : public EventWin {
     void UpdateChain();
     void OnRecved(const EventArgs& data);
     void PlayAni(Object* icons, Vec2 from, Vec2 target);
-    void OnGoldAniEnd();
+    // The window may have been closed, and even freed, before the icons land.
+    static void OnGoldAniEnd(Ref<TodayTaskWin> window, int day);
 
     std::array<LoadedChild, TaskComponent::kDailyTasks> todayTaskNodes;
     LoadedChild objWeekNodes;

@@ -20,9 +20,9 @@ HeadCompontent& Heads() {
 
 }  // namespace
 
-void ShowPlayerHead(Image* head, Image* frame) {
-    UIExp::setSprite(head, Heads().HeadSprite(PlayerBaseData::Instance().Headid()));
-    UIExp::setSprite(frame, Heads().HeadBoxSprite(PlayerBaseData::Instance().HeadBoxId()));
+void ShowPlayerHead(Image* head, Image* frame, bool nativeSize) {
+    UIExp::setSprite(head, Heads().HeadSprite(PlayerBaseData::Instance().Headid()), nativeSize);
+    UIExp::setSprite(frame, Heads().HeadBoxSprite(PlayerBaseData::Instance().HeadBoxId()), nativeSize);
 }
 
 void HeadCell::CacheComponents() {
@@ -108,7 +108,7 @@ void PlayerDataWin::ShowTab(int headType) {
 }
 
 void PlayerDataWin::OnHeadChanged() {
-    ShowPlayerHead(Require<Image>("content/imgHead"), Require<Image>("content/imgHeadBox"));
+    ShowPlayerHead(Require<Image>("content/imgHead"), Require<Image>("content/imgHeadBox"), true);
 }
 
 void PlayerDataWin::OnNameEnterComplate() {

@@ -9,7 +9,7 @@ class Image;
 struct HeadConf;
 
 // Shows the avatar and the frame that the player wears.
-void ShowPlayerHead(Image* head, Image* frame);
+void ShowPlayerHead(Image* head, Image* frame, bool nativeSize = false);
 
 // An avatar or a frame to pick. A locked one says how to get it.
 class HeadCell final : public VScrollCell {

@@ -112,6 +112,8 @@ void SpurLevelWin::TurnAfterLevel() {
 void SpurLevelWin::OnClickClose() {
     selfClose = true;
     Hide();
+    // The window is freed after its close, and the truck would go down with it.
+    Require<DeliveryEntry>("left/objUpgrade")->Park();
     for (const auto popup :
          {WinName::SpurLevelStart, WinName::SpurLevelExit, WinName::SpurLevelFail, WinName::SpurLevelTicket})
         WindowMgr::Instance().DisposWin(popup);

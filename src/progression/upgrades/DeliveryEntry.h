@@ -10,6 +10,8 @@ class DeliveryEntry final : public Component {
 public:
     // Also asks for the delivery window once the time is up.
     void Tick();
+    // Hides the entry and parks the truck in the pool, as while nothing is on its way.
+    void Park();
 
 private:
     LoadedChild truck;

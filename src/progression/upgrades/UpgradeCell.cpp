@@ -31,7 +31,7 @@ void UpgradeCell::RemoveListens() {
 }
 
 void UpgradeCell::OnHide() {
-    objCar.Release();
+    objCar.Recycle();
 }
 
 void UpgradeCell::OnShow(int idx) {
@@ -97,7 +97,7 @@ void UpgradeCell::RefreshPoint() {
         pip->PlayPointAnimtion(onItsWay);
     }
 
-    if (!delivering) return objCar.Release();
+    if (!delivering) return objCar.Recycle();
     objCar.Load("Assets/Prefabs/Windows/UpgradeCarSpine.prefab", Require("carRoot"));
 }
 

@@ -77,7 +77,7 @@ void UpgradeWin::OnShow() {
 void UpgradeWin::OnHide() {
     WindowBase::OnHide();
     Upgrades().selectId = UpgradeCompontents::kNone;
-    lastGradeIcon.Release();
+    lastGradeIcon.Recycle();
     iconAddress.clear();
 }
 
@@ -208,7 +208,7 @@ void UpgradeWin::ReLoadIcon() {
                               Upgrades().GetHotelInstallationLevel(row->id) >= row->maxLv;
         UIExp::setSprite(Require<Image>("content/objGoods/bg2"), extended ? "box-purple" : "box-blue");
     };
-    lastGradeIcon.Release();
+    lastGradeIcon.Recycle();
     lastGradeIcon.Load(iconAddress, Require("content/objGoods/objGoodsIcon"), {this, arrived});
 }
 
