@@ -144,6 +144,27 @@ TEST_F(GuestTest, ASmileThatIsThereStaysAsItIsWhenPatienceStartsAgain) {
     RunUntil([&] { return !HeldSmile(guest) && Scene::FindByName(kSmile); }, 1);
 }
 
+TEST_F(GuestTest, ASmileGoesAtYellowOrWhenServedBelowGreenButOutlastsAJumpToRed) {
+    Play({.level = 11115, .guests = {"11101,CheckOut,0,0,,", "11101,CheckOut,0,30,,"}});
+    const auto smiling = [] { return Scene::FindByName(kSmile) != nullptr; };
+    Guest& first = Await("desk");
+    RunUntil(smiling);
+
+    // The tutorial may move a guest from green straight to red; the smile waits for the service.
+    first.ChangePatience(WaitType::Red);
+    RunFrames(2);
+    EXPECT_TRUE(smiling());
+    Send("desk");
+    EXPECT_FALSE(smiling()) << "served below green, it goes without flying";
+    RunSeconds(1);
+    EXPECT_FALSE(smiling());
+
+    Guest& second = Await("desk");
+    RunUntil(smiling);
+    second.ChangePatience(WaitType::Yellow);
+    EXPECT_FALSE(smiling());
+}
+
 TEST_F(GuestTest, TaxisComeUntilEveryoneAtTheStopHasGone) {
     const std::string guest = ",PostStation,0,0.1,,";
     Play({.level = 11108, .guests = {guest, guest, guest, guest, guest, "11101,CheckIn,0,200,,"}});
