@@ -49,7 +49,7 @@ TEST_F(StaffTest, TheBoosterFinishesTheCleaningAndDropsOnlyTheOrdersForDirtyRoom
     for (const char* room : {"room-heart", "room-star"}) EXPECT_EQ(At(room).Status(), RoomStatus::StandBy) << room;
 }
 
-TEST_F(StaffTest, ASecondSpeedBoosterLeavesTheTrailOfTheWalkUnderWay) {
+TEST_F(StaffTest, TheSpeedTrailStartsAtRestAndASecondBoosterLeavesTheWalkUnderWay) {
     Play({.level = 11109, .guests = {kLatecomer}});
     const auto trail = [] {
         for (const auto& child : TheWaiter().GetObject()->Children()) {
@@ -58,9 +58,15 @@ TEST_F(StaffTest, ASecondSpeedBoosterLeavesTheTrailOfTheWalkUnderWay) {
         }
         return std::string();
     };
+    // Given in mid-walk, as a revive gives it, the effect comes at rest, and the next walk sets it going.
+    Tap("juice");
+    ASSERT_TRUE(TheWaiter().IsWalking());
     Level().AddUesItem(LevelItemType::MoveSpeed);
     Fight().UesItem(LevelItemType::MoveSpeed);
-    RunUntil([&] { return trail() == "sd-move0"; });
+    RunUntil([&] { return !trail().empty(); });
+    ASSERT_TRUE(TheWaiter().IsWalking());
+    EXPECT_EQ(trail(), "sd-move0");
+    RunUntil([] { return TheWaiter().behaviorStatus == BehaviorStatus::Idle; });
     Tap("cleaning");
     ASSERT_TRUE(TheWaiter().IsWalking());
     ASSERT_EQ(trail(), "sd-move");
