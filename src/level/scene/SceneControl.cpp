@@ -79,7 +79,6 @@ void SceneControl::OnEnterLevelAniComplate() {
 }
 
 void SceneControl::EnterMain() {
-    windowQueue->Rewind();
     PlayClip("entermain");
     CameraController::Instance().EnterMain({this, &SceneControl::OnEnterMainAniComplate});
 }
@@ -94,6 +93,7 @@ void SceneControl::OnEnterMainAniComplate() {
             windows.OpenWin(WinName::SpurLevel);
         return;
     }
+    windowQueue->Rewind();
     if (windows.HasShow(WinName::ChapterChange)) return;
     GuideCompontent::Instance().AttachCondition(GuideCondition::OnEnterMain, level.curLevel);
     windows.OpenWin(WinName::Main);
