@@ -141,6 +141,13 @@ TEST_F(UiControlsTest, AClipCallsBackOnceUnlessItIsCutOffAndMayReplayItself) {
     EXPECT_EQ(figure.GetCurAniName(), "");
     RunSeconds(2);
     EXPECT_EQ(calls, "first second unknown ");
+    // Asking for it is a fault of the content, told once for each rig and clip however often it comes.
+    EXPECT_EQ(TakeErrors(), 1);
+    figure.PlayAniByName("no-such-clip");
+    figure.AddAniByName("no-such-clip");
+    EXPECT_EQ(TakeErrors(), 0);
+    figure.AddAniByName("nor-this-one");
+    EXPECT_EQ(TakeErrors(), 1);
 }
 
 TEST_F(UiControlsTest, InTheSceneAPlayCutsOffOnlyWhatEachTrackPlaysNow) {
@@ -157,6 +164,7 @@ TEST_F(UiControlsTest, InTheSceneAPlayCutsOffOnlyWhatEachTrackPlaysNow) {
     RunSeconds(5);
     EXPECT_EQ(calls, "unknown queued ");
     EXPECT_EQ(figure.GetCurAniName(), "walk");
+    EXPECT_EQ(TakeErrors(), 1);
 }
 
 }  // namespace

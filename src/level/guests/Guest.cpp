@@ -157,9 +157,10 @@ void Guest::ReLoadSpine(const std::string& path) {
 }
 
 void Guest::ReLoadShineConf() {
-    // Singers have no rows.
-    if (orderData->FirstPlace() != OrderType::Arena)
-        shineConf = GuestAniShineConfMgr::Instance().GetModel(curSpinePath);
+    // Singer skeletons have no rows of their own: a singer keeps the one that it has had since it was made, by which
+    // it waits in the wings like anyone else.
+    if (shineConf && orderData->FirstPlace() == OrderType::Arena) return;
+    shineConf = GuestAniShineConfMgr::Instance().GetModel(curSpinePath);
 }
 
 std::string Guest::GetAniName(std::string_view aniName, bool& loop) const {

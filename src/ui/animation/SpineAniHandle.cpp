@@ -1,7 +1,10 @@
 #include "ui/animation/SpineAniHandle.h"
 
+#include <set>
+
 #include "core/assets/SpineLoadMgr.h"
 #include "engine/animation/Skeleton.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Fields.h"
 #include "ui/UIExp.h"
 
@@ -19,6 +22,7 @@ Skeleton* SpineAniHandle::GetSkeleton() {
 
 void SpineAniHandle::PlayAniByName(std::string_view name, bool loop, Action action, int layer) {
     if (!GetSkeleton() || !skeleton->GetRig()) return action();
+    ReportIfMissing(name);
     // Only what plays now is cut off: a clip queued behind it on a track that plays on still calls back. A clip that
     // the rig lacks cuts off as much, and then calls back at once.
     for (int track = 0; track < skeleton->TrackCount(); ++track)
@@ -32,7 +36,17 @@ void SpineAniHandle::PlayAniByName(std::string_view name, bool loop, Action acti
 }
 
 void SpineAniHandle::AddAniByName(std::string_view name, bool loop, Action action, int layer, float mixdur) {
+    if (GetSkeleton()) ReportIfMissing(name);
     Await(GetSkeleton() ? skeleton->Queue(layer, name, loop, mixdur) : 0, name, std::move(action));
+}
+
+// Asking a figure for a clip that it lacks is a fault of the content: the figure would only stand there. It is told
+// once for each rig and clip, since a figure is asked again and again.
+void SpineAniHandle::ReportIfMissing(std::string_view name) {
+    const Asset<Rig>& rig = skeleton->GetRig();
+    if (!rig || name.empty() || rig->FindClip(name)) return;
+    static std::set<std::pair<std::string, std::string>, std::less<>> told;
+    if (told.emplace(rig->fileName, name).second) Log::Error("{} has no clip \"{}\"", rig->fileName, name);
 }
 
 void SpineAniHandle::Await(int entry, std::string_view name, Action action) {

@@ -36,6 +36,7 @@ public:
     void RecycleSpine(const std::string& path);
 
 private:
+    void ReportIfMissing(std::string_view name);
     void Await(int entry, std::string_view name, Action action);
     void AniComplate(int entry, const std::string& name);
 

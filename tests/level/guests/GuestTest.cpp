@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 #include <set>
 
 #include "core/tables/GlobalConfMgr.h"
@@ -178,6 +179,39 @@ TEST_F(GuestTest, AStepThatTheHotelLacksIsReportedAndPassedOver) {
     EXPECT_EQ(TakeErrors(), 2);
     EXPECT_EQ(Await("desk").GetCurOrderType(), OrderType::CheckOut);
 }
+
+// Guests are pooled across levels and hotels, and a singer, whose own figures have no clip row, keeps the row that it
+// has: that of the figure that every guest starts with, or that of a guest who has gone before it.
+struct SingerInTheWings : LevelTest, testing::WithParamInterface<std::optional<OrderType>> {};
+
+TEST_P(SingerInTheWings, HasEveryClipThatItIsAskedForWhileItWaits) {
+    Play({.level = 15115, .guests = {",CheckIn,0,200,,"}});
+    const GuestOrderConf before{.id = "before",
+                                .roomId = 0,
+                                .path = {GetParam().value_or(OrderType::CheckIn)},
+                                .selfneed = {15304},
+                                .selfneedinterval = {100}};
+    if (GetParam()) {
+        Entities().CreateGuest(before);
+        RunFrames(5);
+        Guest& gone = *Entities().Guests().back();
+        if (AttachControl* place = gone.TargetAttach()) place->ClearAllWait();
+        gone.Recycle();
+        TakeErrors();  // this hotel has no bath house
+    }
+    const GuestOrderConf singer{
+        .id = "singer", .roomId = 0, .path = {OrderType::Arena}, .selfneed = {15820}, .selfneedinterval = {1}};
+    Entities().CreateGuest(singer);
+    const Guest& waiting = Await("stage");
+    EXPECT_EQ(waiting.GetObject()->Require<Skeleton>("Spine")->GetRig()->fileName, "singer-jazz.rig");
+    // Through every stage of its patience, until it gives up.
+    RunUntil([&] { return !waiting.HasNeed(); }, 200);
+    EXPECT_EQ(TakeErrors(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, SingerInTheWings,
+                         testing::Values(std::nullopt, OrderType::CheckIn, OrderType::BathHouse,
+                                         OrderType::DoublePepLeft));
 
 TEST_F(GuestTest, ASeatedGuestPaysOnlyForWhatItHasAskedFor) {
     Play({.level = 15115, .guests = {R"(,DoublePepLeft,0,0,"15304,15305","1,100")", "15101,CheckIn,0,200,,"}});
