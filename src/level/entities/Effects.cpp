@@ -33,6 +33,10 @@ void Queue(Object* effect, std::string_view clip, bool loop, Action onEnd) {
     handle ? handle->AddAniByName(clip, loop, std::move(onEnd)) : onEnd();
 }
 
+void Stop(Object* effect) {
+    if (SpineAniHandle* handle = HandleOf(effect)) handle->StopAll();
+}
+
 Action Recycling(Object* effect, Action then) {
     return {effect, [effect, then] {
                 ResMgr::Instance().RecycleObj(effect);

@@ -17,6 +17,8 @@ void Spawn(std::string_view path, Object* parent, Callback<Object*> onShown);
 // Plays a clip on the effect's skeleton. Without one, or without that clip, `onEnd` runs at once.
 void Play(Object* effect, std::string_view clip, bool loop, Action onEnd = {});
 void Queue(Object* effect, std::string_view clip, bool loop, Action onEnd = {});
+// Ends every clip, with no callback.
+void Stop(Object* effect);
 // An action that gives the effect back to the pool and then runs `then`.
 Action Recycling(Object* effect, Action then = {});
 

@@ -1,5 +1,6 @@
 #include "level/guests/GuestPatience.h"
 
+#include "core/assets/ResMgr.h"
 #include "core/sound/SoundMgr.h"
 #include "core/tables/GlobalConfMgr.h"
 #include "core/util/VUtils.h"
@@ -175,6 +176,11 @@ void GuestPatience::OnSmileArrived(Object* effect) {
     if (std::exchange(smileOnArrival, false)) PlaySmile();
 }
 
+void GuestPatience::HideSmile() {
+    Effects::Stop(smile.Get());
+    smile.Hide();
+}
+
 void GuestPatience::PlaySmile() {
     Object* effect = smile.Release();
     if (!effect) return;
@@ -184,8 +190,13 @@ void GuestPatience::PlaySmile() {
     const Vec2 top = effect->Position() + Vec2{0, 0.5f};
     Tween::Move(effect, top, 0.5f).SetEase(Ease::Linear);
     Effects::Play(effect, "appear", false);
-    Effects::Queue(effect, "end", false,
-                   Effects::Recycling(effect, [top] { FightLogic::Instance().MoveTarget(top, TargetTpye::Smile); }));
+    // At the end it goes back to the pool at rest, in its idle loop, and the level counts it.
+    const auto landed = [effect, top] {
+        Effects::Play(effect, "idle", true);
+        ResMgr::Instance().RecycleObj(effect);
+        FightLogic::Instance().MoveTarget(top, TargetTpye::Smile);
+    };
+    Effects::Queue(effect, "end", false, {effect, landed});
 }
 
 }  // namespace bellhop

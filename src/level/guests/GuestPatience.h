@@ -45,7 +45,7 @@ private:
     void ShowItem(int needid);
     void ShowSmile();
     void OnSmileArrived(Object* effect);
-    void HideSmile() { smile.Hide(); }
+    void HideSmile();
     void PlaySmile();
 
     std::vector<const Sprite*> backSr;  // one for each stage
