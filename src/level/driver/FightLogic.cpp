@@ -186,11 +186,18 @@ void FightLogic::UesItem(LevelItemType itemType) {
     }
 }
 
+// The disco is kept, hidden, between its shows in a level; leaving the level parks it in the pool.
 void FightLogic::ShowDisco() {
-    disco.Show("Assets/Prefabs/Scenes/Common/Disco.prefab", nullptr,
-               [](Object* effect) { Effects::Play(effect, "work_1", true); });
+    disco.Show("Assets/Prefabs/Scenes/Common/Disco.prefab", nullptr, [](Object* effect) {
+        effect->SetActive(true);
+        Effects::Play(effect, "work_1", true);
+    });
     discoTimer.Reset();
-    discoTimer = TimerMgr::Instance().AddTimer(kDiscoSeconds, {&disco, &EffectSlot::Hide}, false);
+    discoTimer = TimerMgr::Instance().AddTimer(kDiscoSeconds, {this, &FightLogic::HideDisco}, false);
+}
+
+void FightLogic::HideDisco() {
+    if (Object* effect = disco.Get()) effect->SetActive(false);
 }
 
 void FightLogic::MoveTarget(Vec2 startPos, TargetTpye targetTpye) {

@@ -67,6 +67,7 @@ private:
     void AddOrderInterval();
     void ChangeOrderStatus();
     void ShowDisco();
+    void HideDisco();
 
     void UseReviveBooster(int levelItemId, int freeMinutes = 0);
     void PlayFailAni();
