@@ -42,8 +42,11 @@ public:
         }
     }
 
+    // Those in use newest first, then those resting.
     void DestroyAll() {
-        for (const auto& actor : all) actor->Destory();
+        std::vector<Ref<T>> order(live.rbegin(), live.rend());
+        order.insert(order.end(), resting.begin(), resting.end());
+        for (const Ref<T>& actor : order) actor->Destory();
         live.clear();
         resting.clear();
         all.clear();
