@@ -34,7 +34,7 @@ TEST_F(BridgeTest, ALoginNeedsCodeZeroAndAUserAndNeverLogsItsToken) {
     EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::AllOf(HasSubstr("u3"), Not(HasSubstr("SECRET"))));
 }
 
-TEST_F(BridgeTest, TheStartOfALoginIsLoggedInDevelopmentBuildsOnly) {
+TEST_F(BridgeTest, TheStartOfALoginAndALogoutAreLoggedInDevelopmentBuildsOnly) {
     StartBare();
     GameStartConfigs& config = GameStartConfigs::Instance();
     const std::tuple<std::string_view, std::string_view, bool> cases[] = {
@@ -47,8 +47,10 @@ TEST_F(BridgeTest, TheStartOfALoginIsLoggedInDevelopmentBuildsOnly) {
         config.envVersion = environment;
         testing::internal::CaptureStderr();
         SDKMgr::Instance().Login();
-        EXPECT_EQ(testing::internal::GetCapturedStderr().find("开始登录") != std::string::npos, logged)
-            << platform << " " << environment;
+        HostSays("OnLogout", "");
+        const std::string written = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(written.find("开始登录") != std::string::npos, logged) << platform << " " << environment;
+        EXPECT_EQ(written.find("Callback->OnLogout") != std::string::npos, logged) << platform << " " << environment;
     }
 }
 

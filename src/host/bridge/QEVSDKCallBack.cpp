@@ -1,6 +1,7 @@
 #include "host/bridge/QEVSDKCallBack.h"
 
 #include "core/startup/GameStartConfigs.h"
+#include "core/util/VLogger.h"
 #include "engine/base/Log.h"
 #include "engine/base/Parse.h"
 #include "engine/platform/Json.h"
@@ -49,7 +50,7 @@ void OnLoginBack(std::string_view text) {
 }
 
 void OnLogout(std::string_view) {
-    Log::Info("Callback->OnLogout");
+    VLogger::Log("Callback->OnLogout");
 }
 
 void OnPayBack(std::string_view text) {
